@@ -1,0 +1,262 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(current) { current = this; }
+
+Engine::~Engine()
+{
+    for (auto& s : services_) s->Shutdown();
+    for (Object* root : roots()) Destroy(root);
+    FlushDestroys();
+    routines_.StopAll();
+    // Services go in reverse order of creation: later ones may use earlier ones.
+    while (!services_.empty()) services_.pop_back();
+    current = previous_;
+}
+
+Engine& Engine::Current()
+{
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+Service& Engine::GetService(std::type_index type, std::unique_ptr<Service> (*make)(Engine&))
+{
+    if (const auto it = serviceIndex_.find(type); it != serviceIndex_.end()) return *services_[it->second];
+    services_.push_back(make(*this));
+    serviceIndex_.emplace(type, services_.size() - 1);
+    return *services_.back();
+}
+
+void Engine::RunPhase(Phase phase)
+{
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnPhase(phase);
+}
+
+void Engine::Step(float dt)
+{
+    dt = std::clamp(dt, 0.0f, FrameTime::kMaxDeltaTime);
+    time_.frameCount += 1;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.effectiveScale();
+    time_.unscaledTime += dt;
+    time_.time += time_.deltaTime;
+    routines_.SetClock(time_.frameCount, time_.time, time_.unscaledTime);
+
+    RunPendingStarts();
+    RunPhase(Phase::Physics);
+
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_ && !c->destroyed_) c->Update();
+    }
+
+    routines_.ResumeDue(time_.frameCount, time_.time, time_.unscaledTime);
+    RunPhase(Phase::Navigation);
+    RunPhase(Phase::Tweens);
+
+    RunPendingStarts();
+    const size_t lateCount = components_.size();
+    for (size_t i = 0; i < lateCount; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_ && !c->destroyed_) c->LateStep();
+    }
+
+    FlushDestroys();
+    RunPhase(Phase::EndOfFrame);
+}
+
+Object* Engine::CreateObject(std::string name, Transform* parent)
+{
+    objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
+    Object* object = objects_.back().get();
+    object->scene_ = activeScene_;
+    if (parent) object->transform().SetParent(parent, false);
+    return object;
+}
+
+void Engine::Register(Component* component)
+{
+    components_.push_back(component);
+}
+
+void Engine::QueueStart(Component* component)
+{
+    if (component->startQueued_) return;
+    component->startQueued_ = true;
+    pendingStarts_.push_back(component);
+}
+
+void Engine::Awaken(const std::vector<Object*>& created)
+{
+    struct Entry {
+        Component* component;
+        int order;
+        size_t index;
+    };
+    std::vector<Entry> entries;
+    for (Object* o : created)
+        for (const auto& c : o->components_) entries.push_back({c.get(), c->executionOrder_, entries.size()});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    for (const Entry& e : entries) {
+        Component* c = e.component;
+        Object& o = *c->object_;
+        // An object destroyed while waking stops there: no enable, start or update.
+        if (o.destroyPending_ || c->destroyed_ || !o.activeInHierarchy()) continue;
+        if (!c->woken_) {
+            c->woken_ = true;
+            c->Wake();
+            if (o.destroyPending_ || c->destroyed_) continue;
+        }
+        c->RefreshLive();
+    }
+}
+
+void Engine::RunPendingStarts()
+{
+    while (!pendingStarts_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStarts_);
+        for (Component* c : batch) {
+            c->startQueued_ = false;
+            if (c->destroyed_ || c->started_ || !c->live_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::Destroy(Object* object)
+{
+    if (!object || object->destroyPending_) return;
+    std::vector<Object*> stack{object};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->destroyPending_ = true;
+        for (Transform* child : o->transform().children()) stack.push_back(&child->object());
+    }
+    pendingDestroyObjects_.push_back(object);
+}
+
+void Engine::Destroy(Component* component)
+{
+    if (!component || component->destroyed_) return;
+    pendingDestroyComponents_.push_back(component);
+}
+
+void Engine::DestroyImmediately(Object* object)
+{
+    Destroy(object);
+    FlushDestroys();
+}
+
+void Engine::KeepAcrossScenes(Object* object)
+{
+    if (!object) return;
+    object->transform().root()->object().scene_ = -1;
+}
+
+void Engine::DestroyTree(Object* root)
+{
+    std::vector<Object*> tree;
+    std::vector<Object*> stack{root};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        tree.push_back(o);
+        const auto& children = o->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->object());
+    }
+    for (Object* o : tree)
+        for (const auto& c : o->components_)
+            if (c->live_) {
+                c->live_ = false;
+                routines_.StopAllOf(c.get());
+                c->OnDisabled();
+            }
+    for (Object* o : tree)
+        for (const auto& c : o->components_) {
+            c->destroyed_ = true;
+            routines_.StopAllOf(c.get());
+            if (c->woken_) c->OnDestroyed();
+        }
+    for (Object* o : tree) o->doomed_ = true;
+    if (Transform* parent = root->transform().parent_) {
+        std::erase(parent->children_, &root->transform());
+        root->transform().parent_ = nullptr;
+    }
+}
+
+void Engine::FlushDestroys()
+{
+    while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
+        std::vector<Component*> components;
+        components.swap(pendingDestroyComponents_);
+        std::erase_if(components, [](Component* c) { return c->destroyed_; });
+        for (Component* c : components) {
+            if (c->destroyed_) continue;
+            if (c->live_) {
+                c->live_ = false;
+                routines_.StopAllOf(c);
+                c->OnDisabled();
+            }
+            c->destroyed_ = true;
+            if (c->woken_) c->OnDestroyed();
+        }
+        std::vector<Object*> objects;
+        objects.swap(pendingDestroyObjects_);
+        // A root whose ancestor is also going is torn down with it.
+        std::erase_if(objects, [&](Object* o) {
+            for (Transform* t = o->transform().parent(); t; t = t->parent())
+                if (std::find(objects.begin(), objects.end(), &t->object()) != objects.end()) return true;
+            return false;
+        });
+        for (Object* o : objects) DestroyTree(o);
+
+        std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+        std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+        // Components destroyed alone are removed from their objects.
+        for (Component* c : components) {
+            auto& list = c->object_->components_;
+            std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+        }
+        std::erase_if(objects_, [](const auto& p) { return p->doomed_; });
+    }
+}
+std::vector<Object*> Engine::roots() const
+{
+    std::vector<Object*> out;
+    for (const auto& o : objects_)
+        if (!o->transform().parent()) out.push_back(o.get());
+    return out;
+}
+
+Object* Engine::Find(std::string_view path) const
+{
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (o->transform().parent() || o->name() != first || o->destroyPending_) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (Transform* t = o->transform().Find(path.substr(slash + 1))) return &t->object();
+    }
+    return nullptr;
+}
+
+void Destroy(Object* object) { Engine::Current().Destroy(object); }
+void Destroy(Component* component) { Engine::Current().Destroy(component); }
+
+}  // namespace engine

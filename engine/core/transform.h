@@ -1,0 +1,77 @@
+#pragma once
+// Position, rotation and scale in a parent hierarchy. Euler angles are in
+// degrees, applied Z, then X, then Y (yaw last), and read back normalised to
+// [0, 360).
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Object& object() const { return owner_; }
+    std::weak_ptr<const void> LifeToken() const;
+
+    glm::vec3 localPosition() const { return localPosition_; }
+    glm::quat localRotation() const { return localRotation_; }
+    glm::vec3 localScale() const { return localScale_; }
+    glm::vec3 localEulerAngles() const;
+    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 eulerAngles() const;
+    glm::vec3 lossyScale() const;
+    void SetPosition(const glm::vec3& p);
+    void SetRotation(const glm::quat& q);
+    void SetEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    glm::mat4 localToWorld() const;
+    glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+
+    Transform* parent() const { return parent_; }
+    // Re-parents; with keepWorldPose the object stays where it is on screen.
+    void SetParent(Transform* newParent, bool keepWorldPose = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int siblingIndex() const;
+    bool IsChildOf(const Transform* ancestor) const;
+    Transform* root();
+    // Child by slash-separated path of names, relative to this transform.
+    Transform* Find(std::string_view path) const;
+
+private:
+    friend class Object;
+    friend class Engine;
+    Object& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+};
+
+// Euler (degrees, Z then X then Y) to quaternion and back.
+glm::quat QuatFromEuler(const glm::vec3& degrees);
+glm::vec3 EulerFromQuat(const glm::quat& q);
+
+}  // namespace engine
