@@ -55,6 +55,7 @@ public:
 protected:
     friend class Engine;
     friend class Object;
+    friend class ObjectBuilder;
 
     virtual void Wake() {}
     virtual void OnEnabled() {}

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/content/component_registry.h"
+
 namespace engine {
 
 namespace {
@@ -89,6 +91,10 @@ Object* Engine::CreateObject(std::string name, Transform* parent)
 
 void Engine::Register(Component* component)
 {
+    if (const ComponentType* type = ComponentRegistry::Instance().Find(typeid(*component))) {
+        component->typeName_ = &type->name;
+        component->executionOrder_ = type->executionOrder;
+    }
     components_.push_back(component);
 }
 

@@ -61,6 +61,7 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectBuilder;
     void CollectComponentsInChildren(std::vector<Component*>& out, bool includeInactive) const;
 
     Engine& engine_;

@@ -1,0 +1,222 @@
+#include "engine/content/object_builder.h"
+
+#include "engine/content/component_registry.h"
+
+namespace engine {
+
+namespace {
+
+const std::initializer_list<std::string_view> kComponentReserved = {"type", "enabled"};
+constexpr int kMaxTemplateDepth = 16;
+
+bool IsKnownObjectMember(const std::string& key)
+{
+    static const char* const known[] = {"name",     "active",     "layer",    "tag",      "position",
+                                        "rotation", "scale",      "children", "template", "components"};
+    for (const char* k : known)
+        if (key == k) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<Object*> ObjectBuilder::BuildScene(const std::string& file, const Json& scene)
+{
+    Engine::BuildScope scope(engine_);
+    LoadContext ctx;
+    ctx.file = file;
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+        ctx.Error("a scene file needs an \"objects\" list");
+        Fail(ctx.errors);
+    }
+    std::vector<Object*> roots;
+    for (const Json& spec : scene["objects"]) {
+        Object* root = BuildSpec(spec, nullptr, ctx, "");
+        if (root) {
+            roots.push_back(root);
+            ctx.sceneRoots.push_back(&root->transform());
+        }
+    }
+    roots_ = roots;
+    Finish(ctx);
+    ValidateCreated(ctx);
+    if (!ctx.errors.empty()) Fail(ctx.errors);
+    return roots;
+}
+
+Object* ObjectBuilder::BuildTemplate(const std::string& file, Transform* parent)
+{
+    Engine::BuildScope scope(engine_);
+    LoadContext ctx;
+    ctx.file = file;
+    Object* root = BuildTemplateInto(file, parent, ctx);
+    if (root) roots_.push_back(root);
+    ValidateCreated(ctx);
+    if (!ctx.errors.empty()) Fail(ctx.errors);
+    return root;
+}
+
+Object* ObjectBuilder::BuildTemplateInto(const std::string& file, Transform* parent, LoadContext& outer)
+{
+    if (++templateDepth_ > kMaxTemplateDepth) {
+        --templateDepth_;
+        outer.Error("templates nest too deep at \"" + file + "\"");
+        return nullptr;
+    }
+    LoadContext ctx;
+    ctx.file = file;
+    Object* root = nullptr;
+    try {
+        const Json& spec = content_.File(file);
+        root = BuildSpec(spec, parent, ctx, "");
+        if (root) ctx.templateRoot = &root->transform();
+        Finish(ctx);
+        for (const ContentError& err : ctx.errors) outer.errors.push_back(err);
+    } catch (const ContentLoadError& e) {
+        for (const ContentError& err : e.errors()) outer.errors.push_back(err);
+    }
+    --templateDepth_;
+    return root;
+}
+
+Object* ObjectBuilder::BuildSpec(const Json& spec, Transform* parent, LoadContext& ctx, const std::string& pathPrefix)
+{
+    if (!spec.is_object()) {
+        ctx.object = pathPrefix;
+        ctx.Error("expected an object spec");
+        return nullptr;
+    }
+    const std::string name = spec.value("name", spec.contains("template") ? "" : "Object");
+    ctx.object = pathPrefix.empty() ? name : pathPrefix + "/" + name;
+    ctx.field.clear();
+    for (const auto& [key, value] : spec.items())
+        if (!IsKnownObjectMember(key)) ctx.Error("unknown member \"" + key + "\"");
+
+    Object* object = nullptr;
+    if (spec.contains("template")) {
+        if (!spec["template"].is_string()) {
+            ctx.field = "template";
+            ctx.Error("expected a template file");
+            return nullptr;
+        }
+        const std::string where = ctx.object;
+        object = BuildTemplateInto(spec["template"].get<std::string>(), parent, ctx);
+        ctx.object = where;
+        if (!object) return nullptr;
+        if (!name.empty()) object->SetName(name);
+        ctx.object = pathPrefix.empty() ? object->name() : pathPrefix + "/" + object->name();
+        ApplyObjectSettings(*object, spec, ctx);
+        if (spec.contains("components")) AddComponents(*object, spec["components"], ctx, true);
+    } else {
+        object = engine_.CreateObject(name, parent);
+        created_.push_back(object);
+        ApplyObjectSettings(*object, spec, ctx);
+        if (spec.contains("components")) AddComponents(*object, spec["components"], ctx, false);
+    }
+    if (spec.contains("children")) {
+        const Json& children = spec["children"];
+        const std::string here = ctx.object;
+        if (!children.is_array()) {
+            ctx.field = "children";
+            ctx.Error("expected a list");
+        } else {
+            for (const Json& child : children) BuildSpec(child, &object->transform(), ctx, here);
+        }
+        ctx.object = here;
+    }
+    return object;
+}
+
+void ObjectBuilder::ApplyObjectSettings(Object& object, const Json& spec, LoadContext& ctx)
+{
+    auto read = [&](const char* member, auto& value) {
+        if (!spec.contains(member)) return false;
+        ctx.field = member;
+        const size_t before = ctx.errors.size();
+        FieldCodec<std::decay_t<decltype(value)>>::Read(spec[member], value, ctx);
+        ctx.field.clear();
+        return ctx.errors.size() == before;
+    };
+    bool active = object.activeSelf();
+    if (read("active", active)) object.activeSelf_ = active;
+    int layer = object.layer();
+    if (read("layer", layer)) object.SetLayer(layer);
+    std::string tag = object.tag();
+    if (read("tag", tag)) object.SetTag(tag);
+    glm::vec3 position = object.transform().localPosition();
+    if (read("position", position)) object.transform().SetLocalPosition(position);
+    glm::quat rotation = object.transform().localRotation();
+    if (read("rotation", rotation)) object.transform().SetLocalRotation(rotation);
+    if (spec.contains("scale") && spec["scale"].is_number()) {
+        float s = 1.0f;
+        if (read("scale", s)) object.transform().SetLocalScale(glm::vec3(s));
+    } else {
+        glm::vec3 scale = object.transform().localScale();
+        if (read("scale", scale)) object.transform().SetLocalScale(scale);
+    }
+}
+
+void ObjectBuilder::AddComponents(Object& object, const Json& list, LoadContext& ctx, bool mergeExisting)
+{
+    if (!list.is_array()) {
+        ctx.field = "components";
+        ctx.Error("expected a list");
+        return;
+    }
+    const ComponentRegistry& registry = ComponentRegistry::Instance();
+    for (const Json& spec : list) {
+        ctx.field.clear();
+        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+            ctx.Error("a component needs a \"type\"");
+            continue;
+        }
+        const std::string typeName = spec["type"].get<std::string>();
+        const ComponentType* type = registry.Find(typeName);
+        if (!type) {
+            ctx.Error("unknown component \"" + typeName + "\"");
+            continue;
+        }
+        Component* component = nullptr;
+        if (mergeExisting)
+            for (const auto& c : object.components())
+                if (c->typeName() == typeName) component = c.get();
+        if (!component) component = object.AddComponent(type->create());
+        if (spec.contains("enabled")) {
+            ctx.field = typeName + ".enabled";
+            bool enabled = true;
+            FieldCodec<bool>::Read(spec["enabled"], enabled, ctx);
+            component->enabled_ = enabled;
+        }
+        ctx.field = typeName;
+        ReadFields(*type->fields, component, spec, ctx, kComponentReserved);
+    }
+    ctx.field.clear();
+}
+
+void ObjectBuilder::Finish(LoadContext& ctx)
+{
+    for (auto& fixup : ctx.fixups) fixup();
+    ctx.fixups.clear();
+}
+
+void ObjectBuilder::ValidateCreated(LoadContext& ctx)
+{
+    // Scene-data checks once every reference is in place.
+    for (Object* o : created_)
+        for (const auto& c : o->components()) {
+            const std::string problem = c->Validate();
+            if (!problem.empty()) ctx.errors.push_back({ctx.file, o->path(), c->typeName(), problem});
+        }
+}
+
+void ObjectBuilder::Fail(const std::vector<ContentError>& errors)
+{
+    for (Object* root : roots_) engine_.Destroy(root);
+    for (Object* o : created_)
+        if (!o->transform().parent()) engine_.Destroy(o);
+    created_.clear();
+    roots_.clear();
+    throw ContentLoadError(errors);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/scenes/scenes.h"
+
+#include "engine/content/object_builder.h"
+
+namespace engine {
+
+namespace {
+const char* const kBuildList = "scenes/build.json";
+}
+
+Scenes::Scenes(Engine& engine) : Service(engine) {}
+
+const std::vector<Scenes::Entry>& Scenes::List()
+{
+    if (listRead_) return list_;
+    const Json& j = engine().Get<Content>().File(kBuildList);
+    std::vector<ContentError> errors;
+    if (!j.is_array()) errors.push_back({kBuildList, {}, {}, "expected a list of scenes"});
+    else
+        for (const Json& e : j) {
+            if (!e.is_object() || !e.contains("file") || !e["file"].is_string()) {
+                errors.push_back({kBuildList, {}, {}, "each scene needs a \"file\""});
+                continue;
+            }
+            list_.push_back({e.value("name", e["file"].get<std::string>()), e["file"].get<std::string>()});
+        }
+    if (!errors.empty()) throw ContentLoadError(errors);
+    listRead_ = true;
+    return list_;
+}
+
+int Scenes::sceneCount() { return static_cast<int>(List().size()); }
+
+std::string Scenes::SceneName(int buildIndex)
+{
+    const auto& list = List();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) return {};
+    return list[static_cast<size_t>(buildIndex)].name;
+}
+
+void Scenes::Load(int buildIndex) { Activate(buildIndex); }
+
+std::shared_ptr<SceneLoad> Scenes::LoadInBackground(int buildIndex)
+{
+    auto load = std::make_shared<SceneLoad>();
+    load->index_ = buildIndex;
+    loads_.push_back(load);
+    return load;
+}
+
+void Scenes::OnPhase(Phase phase)
+{
+    if (phase != Phase::EndOfFrame || loads_.empty()) return;
+    for (size_t i = 0; i < loads_.size(); ++i) {
+        const auto load = loads_[i];
+        if (!load->read_) {
+            // Reading the file is the "background" part; errors surface here.
+            engine().Get<Content>().File(List().at(static_cast<size_t>(load->index_)).file);
+            load->read_ = true;
+            load->progress_ = kHeldProgress;
+            continue;
+        }
+        if (load->allowActivation) {
+            loads_.erase(loads_.begin() + static_cast<long>(i));
+            Activate(load->index_);
+            load->progress_ = 1.0f;
+            load->done_ = true;
+            return;
+        }
+    }
+}
+
+void Scenes::Activate(int buildIndex)
+{
+    const auto& list = List();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size()))
+        throw ContentLoadError({{kBuildList, {}, {}, "no scene with build index " + std::to_string(buildIndex)}});
+    Content& content = engine().Get<Content>();
+    const Json& scene = content.File(list[static_cast<size_t>(buildIndex)].file);
+    for (Object* root : engine().roots())
+        if (root->scene() != -1) engine().Destroy(root);
+    engine().DestroyImmediately(nullptr);
+    active_ = buildIndex;
+    engine().SetActiveScene(buildIndex);
+    ObjectBuilder builder(engine(), content);
+    builder.BuildScene(list[static_cast<size_t>(buildIndex)].file, scene);
+    engine().Awaken(builder.created());
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+// A multicast callback list. Raising calls a snapshot of the list in add
+// order, so adds and removes made during a raise count from the next raise.
+// A listener is identified by its owner and method, so removal takes out the
+// most recent matching entry; callbacks of owners destroyed since they were
+// added are skipped.
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace game {
+
+template <class... Args>
+class Event {
+public:
+    template <class C>
+    void Add(C* owner, void (C::*method)(Args...))
+    {
+        entries_.push_back({owner, TokenOf(owner), KeyOf(method), [owner, method](Args... args) {
+                                (owner->*method)(args...);
+                            }});
+    }
+
+    template <class C>
+    void Remove(C* owner, void (C::*method)(Args...))
+    {
+        const Key key = KeyOf(method);
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+            if (it->owner == owner && it->key == key) {
+                entries_.erase(std::next(it).base());
+                return;
+            }
+    }
+
+    // Listeners that are not methods (tools and tests) use an explicit key.
+    void Add(const void* owner, int slot, std::function<void(Args...)> call)
+    {
+        entries_.push_back({owner, {}, SlotKey(slot), std::move(call)});
+    }
+
+    void Remove(const void* owner, int slot)
+    {
+        const Key key = SlotKey(slot);
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+            if (it->owner == owner && it->key == key) {
+                entries_.erase(std::next(it).base());
+                return;
+            }
+    }
+
+    void Raise(Args... args) const
+    {
+        if (entries_.empty()) return;
+        const std::vector<Entry> snapshot = entries_;
+        for (const Entry& e : snapshot) {
+            if (e.tracked && e.alive.expired()) continue;
+            e.call(args...);
+        }
+    }
+
+    bool HasListeners() const { return !entries_.empty(); }
+    size_t listenerCount() const { return entries_.size(); }
+
+private:
+    using Key = std::array<unsigned char, 24>;
+
+    struct Tracking {
+        std::weak_ptr<const void> alive;
+        bool tracked = false;
+    };
+
+    struct Entry {
+        Entry(const void* o, Tracking t, Key k, std::function<void(Args...)> c)
+            : owner(o), alive(std::move(t.alive)), tracked(t.tracked), key(k), call(std::move(c))
+        {
+        }
+        const void* owner;
+        std::weak_ptr<const void> alive;
+        bool tracked;
+        Key key;
+        std::function<void(Args...)> call;
+    };
+
+    template <class C>
+    static Tracking TokenOf(C* owner)
+    {
+        if constexpr (std::is_base_of_v<engine::Tracked, C>) return {owner->LifeToken(), true};
+        else return {};
+    }
+
+    template <class M>
+    static Key KeyOf(M method)
+    {
+        static_assert(sizeof(M) < sizeof(Key));
+        Key key{};
+        key[0] = 1;
+        std::memcpy(key.data() + 1, &method, sizeof(M));
+        return key;
+    }
+
+    static Key SlotKey(int slot)
+    {
+        Key key{};
+        std::memcpy(key.data() + 1, &slot, sizeof(slot));
+        return key;
+    }
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace game

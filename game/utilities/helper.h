@@ -1,0 +1,31 @@
+#pragma once
+// Timed motion routines. Each returns an unstarted routine: the caller
+// starts it on one of its own components, and it stops with that component.
+// Every step adds the frame time, writes the value at t = clamp01(elapsed /
+// duration) and waits a frame, so the last write is always t = 1; a duration
+// of 0 or less writes nothing.
+#include <glm/glm.hpp>
+
+#include "engine/core/transform.h"
+#include "engine/routines/routine.h"
+
+namespace game::Helper {
+
+engine::Routine ScaleChanger(engine::Transform& object, glm::vec3 startScale, glm::vec3 finishScale, float duration);
+engine::Routine RotationChanger(engine::Transform& object, glm::vec3 startRotation, glm::vec3 finishRotation,
+                                float duration);
+engine::Routine MovetoPoint(engine::Transform& object, glm::vec3 stopPos, float duration);
+engine::Routine MovetoMovingObject(engine::Transform& object, engine::Transform& stopPos, float duration);
+engine::Routine MovetoPointWithRising(engine::Transform& object, glm::vec3 jumpPoint, float duration);
+engine::Routine MovetoMovingObjectWithRising(engine::Transform& object, engine::Transform& stopPos, float duration);
+// Arcs in the parent's space, then zeroes the local rotation and unparents,
+// keeping the world position. The hand flag is accepted and not used.
+engine::Routine MovetoPlayerHandWithRising(engine::Transform& object, glm::vec3 jumpPoint, float duration,
+                                           bool isHandEmpty);
+// Scales the children one after another, the last child first.
+engine::Routine FadeIn(glm::vec3 targetSize, engine::Transform& object, float fadeInOutDuration);
+
+// The point on the upward arc from s to e at t.
+glm::vec3 ArcPoint(const glm::vec3& s, const glm::vec3& e, float t);
+
+}  // namespace game::Helper
