@@ -1,0 +1,110 @@
+#include "engine/storage/data_files.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/storage/atomic_file.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kBadSuffix = ".bad";
+
+std::filesystem::path TemporaryFor(const std::filesystem::path& file)
+{
+    return file.parent_path() / ("." + file.filename().string() + ".tmp");
+}
+
+void Report(std::string_view what, std::string_view name, const std::error_code& ec)
+{
+    std::cerr << "data files: cannot " << what << " '" << name << "': " << ec.message() << '\n';
+}
+
+}  // namespace
+
+DataFiles::DataFiles(Engine& engine) : Service(engine), folder_(engine.options().dataDir) {}
+
+bool DataFiles::IsValidName(std::string_view name)
+{
+    if (name.empty() || name.front() == '.') return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::optional<std::filesystem::path> DataFiles::PathOf(std::string_view name) const
+{
+    if (IsValidName(name)) return folder_ / std::filesystem::path(name);
+    std::cerr << "data files: refusing the file name '" << name << "': it must be a plain name inside the data folder\n";
+    return std::nullopt;
+}
+
+std::optional<std::string> DataFiles::Read(std::string_view name)
+{
+    const auto path = PathOf(name);
+    if (!path) return std::nullopt;
+    if (inMemory()) {
+        const auto it = memory_.find(name);
+        return it == memory_.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+bool DataFiles::Write(std::string_view name, std::string_view text)
+{
+    const auto path = PathOf(name);
+    if (!path) return false;
+    if (inMemory()) {
+        memory_.insert_or_assign(std::string(name), std::string(text));
+        return true;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (!ec) ec = ReplaceFileAtomically(*path, TemporaryFor(*path), text);
+    if (ec) Report("write", name, ec);
+    return !ec;
+}
+
+bool DataFiles::Exists(std::string_view name)
+{
+    const auto path = PathOf(name);
+    if (!path) return false;
+    if (inMemory()) return memory_.contains(name);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(*path, ec);
+}
+
+bool DataFiles::Remove(std::string_view name)
+{
+    const auto path = PathOf(name);
+    if (!path) return false;
+    if (inMemory()) return memory_.erase(std::string(name)) > 0;
+    std::error_code ec;
+    const bool removed = std::filesystem::remove(*path, ec);
+    if (ec) Report("remove", name, ec);
+    return removed;
+}
+
+bool DataFiles::KeepAsBad(std::string_view name)
+{
+    const auto path = PathOf(name);
+    if (!path) return false;
+    const std::string badName = std::string(name) + std::string(kBadSuffix);
+    if (inMemory()) {
+        const auto node = memory_.extract(std::string(name));
+        if (node.empty()) return false;
+        memory_.insert_or_assign(badName, node.mapped());
+        return true;
+    }
+    std::error_code ec;
+    std::filesystem::rename(*path, folder_ / badName, ec);
+    if (ec) Report("keep as bad", name, ec);
+    return !ec;
+}
+
+}  // namespace engine

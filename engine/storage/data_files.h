@@ -1,0 +1,43 @@
+#pragma once
+// Whole-file text storage in the data folder, for save files.
+//
+// Names are plain file names chosen by game code: no folders, no absolute
+// paths, and no leading dot (that space is kept for the temporary files of
+// writes in progress). Any other name is refused with a message.
+//
+// A write goes to a temporary file in the same folder that is flushed to disk
+// and then renamed over the old file, so a crash leaves the old or the new
+// content, never a mix. With no data folder the files live in memory.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/service.h"
+
+namespace engine {
+
+class DataFiles : public Service {
+public:
+    explicit DataFiles(Engine& engine);
+
+    std::optional<std::string> Read(std::string_view name);
+    bool Write(std::string_view name, std::string_view text);
+    bool Exists(std::string_view name);
+    bool Remove(std::string_view name);
+    // Renames name to name.bad, replacing an older one, so a file that could
+    // not be loaded is kept for inspection while its state starts fresh.
+    bool KeepAsBad(std::string_view name);
+
+    static bool IsValidName(std::string_view name);
+
+private:
+    std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+    bool inMemory() const { return folder_.empty(); }
+
+    std::filesystem::path folder_;
+    std::map<std::string, std::string, std::less<>> memory_;
+};
+
+}  // namespace engine

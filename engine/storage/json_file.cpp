@@ -1,0 +1,34 @@
+#include "engine/storage/json_file.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace engine::json_file_detail {
+
+bool AllFinite(const nlohmann::json& j)
+{
+    if (j.is_number_float()) return std::isfinite(j.get<double>());
+    if (!j.is_structured()) return true;
+    for (const auto& child : j)
+        if (!AllFinite(child)) return false;
+    return true;
+}
+
+void ReportFailure(DataFiles& files, std::string_view name, std::string_view reason)
+{
+    const bool kept = files.KeepAsBad(name);
+    std::cerr << "json: cannot load '" << name << "' (" << reason << "); starting it fresh"
+              << (kept ? ", the file is kept as '" + std::string(name) + ".bad'" : std::string()) << '\n';
+}
+
+void ReportNotSaved(std::string_view name)
+{
+    std::cerr << "json: not saving '" << name << "': it holds a non-finite number\n";
+}
+
+void ThrowWrongType(const nlohmann::json& j, const std::string& problem)
+{
+    throw nlohmann::json::type_error::create(302, problem, &j);
+}
+
+}  // namespace engine::json_file_detail

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/storage/data_files.h"
+#include "engine/storage/json_file.h"
+#include "engine/storage/prefs.h"
+#include "temp_dir.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+constexpr float kFrame = 1.0f / 60;
+
+engine::EngineOptions OptionsFor(const TempDir& dir)
+{
+    engine::EngineOptions o;
+    o.dataDir = dir.path();
+    return o;
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    TempDir dir;
+};
+
+TEST_F(PrefsTest, ValuesSurviveAnEngineRestart)
+{
+    {
+        engine::Engine e(OptionsFor(dir));
+        auto& prefs = e.Get<engine::Prefs>();
+        prefs.SetInt("coins", 1250);
+        prefs.SetFloat("volume", 0.35f);
+        prefs.SetString("name", "Gate 7 \xE2\x9C\x88");
+        prefs.SetInt("overwritten", 1);
+        prefs.SetString("overwritten", "now text");
+        e.Step(kFrame);
+    }
+    engine::Engine e(OptionsFor(dir));
+    auto& prefs = e.Get<engine::Prefs>();
+    EXPECT_EQ(prefs.GetInt("coins"), 1250);
+    EXPECT_EQ(prefs.GetFloat("volume"), 0.35f);
+    EXPECT_EQ(prefs.GetString("name"), "Gate 7 \xE2\x9C\x88");
+    EXPECT_EQ(prefs.GetString("overwritten"), "now text");
+    EXPECT_FALSE(prefs.HasKey("never set"));
+    EXPECT_EQ(prefs.GetInt("never set", -4), -4);
+}
+
+// Another connection sees the database on disk, so a set it can read would
+// survive a crash of the first engine.
+TEST_F(PrefsTest, SetIsOnDiskByTheEndOfItsFrameOrOnSave)
+{
+    engine::Engine writer(OptionsFor(dir));
+    auto& prefs = writer.Get<engine::Prefs>();
+    prefs.SetInt("stepped", 3);
+    writer.Step(kFrame);
+    prefs.SetInt("saved", 4);
+    prefs.Save();
+
+    engine::Engine reader(OptionsFor(dir));
+    auto& seen = reader.Get<engine::Prefs>();
+    EXPECT_EQ(seen.GetInt("stepped"), 3);
+    EXPECT_EQ(seen.GetInt("saved"), 4);
+}
+
+TEST_F(PrefsTest, GetOfAnotherKindGivesTheDefault)
+{
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "after restart" : "same run");
+        engine::Engine e(OptionsFor(dir));
+        auto& prefs = e.Get<engine::Prefs>();
+        if (!reopened) {
+            prefs.SetInt("i", 7);
+            prefs.SetFloat("f", 1.5f);
+            prefs.SetString("s", "12");
+        }
+        EXPECT_EQ(prefs.GetFloat("i", -1.0f), -1.0f);
+        EXPECT_EQ(prefs.GetString("i", "def"), "def");
+        EXPECT_EQ(prefs.GetInt("f", -1), -1);
+        EXPECT_EQ(prefs.GetString("f", "def"), "def");
+        EXPECT_EQ(prefs.GetInt("s", -1), -1);
+        EXPECT_EQ(prefs.GetFloat("s", -1.0f), -1.0f);
+        EXPECT_TRUE(prefs.HasKey("s"));
+        e.Step(kFrame);
+    }
+}
+
+TEST_F(PrefsTest, KeysWithQuotesAndSqlAreStoredLiterally)
+{
+    const std::vector<std::string> keys = {"it's", "say \"hi\"", "x'); DROP TABLE prefs; --", "%_*?", ""};
+    {
+        engine::Engine e(OptionsFor(dir));
+        auto& prefs = e.Get<engine::Prefs>();
+        prefs.SetInt("plain", 1);
+        for (size_t i = 0; i < keys.size(); ++i) prefs.SetString(keys[i], "value " + std::to_string(i));
+        e.Step(kFrame);
+    }
+    engine::Engine e(OptionsFor(dir));
+    auto& prefs = e.Get<engine::Prefs>();
+    EXPECT_EQ(prefs.GetInt("plain"), 1);
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(prefs.GetString(keys[i]), "value " + std::to_string(i)) << i;
+}
+
+TEST_F(PrefsTest, DeletionsAreDurable)
+{
+    {
+        engine::Engine e(OptionsFor(dir));
+        auto& prefs = e.Get<engine::Prefs>();
+        prefs.SetInt("a", 1);
+        prefs.SetInt("b", 2);
+        e.Step(kFrame);
+        prefs.DeleteKey("a");
+        EXPECT_FALSE(prefs.HasKey("a"));
+        e.Step(kFrame);
+    }
+    {
+        engine::Engine e(OptionsFor(dir));
+        auto& prefs = e.Get<engine::Prefs>();
+        EXPECT_FALSE(prefs.HasKey("a"));
+        EXPECT_EQ(prefs.GetInt("b"), 2);
+        prefs.DeleteAll();
+        prefs.SetInt("c", 3);
+        e.Step(kFrame);
+    }
+    engine::Engine e(OptionsFor(dir));
+    auto& prefs = e.Get<engine::Prefs>();
+    EXPECT_FALSE(prefs.HasKey("b"));
+    EXPECT_EQ(prefs.GetInt("c"), 3);
+}
+
+TEST_F(PrefsTest, CorruptDatabaseStartsFreshAndIsKeptAsBad)
+{
+    const std::string garbage = "this is not a database, just bytes \x01\x02\x03";
+    dir.WriteRaw("prefs.db", garbage);
+    {
+        engine::Engine e(OptionsFor(dir));
+        auto& prefs = e.Get<engine::Prefs>();
+        EXPECT_EQ(prefs.GetInt("coins", 5), 5);
+        prefs.SetInt("coins", 9);
+        e.Step(kFrame);
+    }
+    EXPECT_EQ(dir.ReadRaw("prefs.db.bad"), garbage);
+    engine::Engine e(OptionsFor(dir));
+    EXPECT_EQ(e.Get<engine::Prefs>().GetInt("coins"), 9);
+}
+
+TEST_F(PrefsTest, NoDataFolderKeepsValuesInMemory)
+{
+    engine::Engine e;
+    auto& prefs = e.Get<engine::Prefs>();
+    prefs.SetString("k", "v");
+    e.Step(kFrame);
+    EXPECT_EQ(prefs.GetString("k"), "v");
+}
+
+class DataFilesTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    engine::Engine e{OptionsFor(dir)};
+    engine::DataFiles& files = e.Get<engine::DataFiles>();
+};
+
+TEST_F(DataFilesTest, WriteReadOverwriteAndRemove)
+{
+    EXPECT_FALSE(files.Exists("save.json"));
+    EXPECT_EQ(files.Read("save.json"), std::nullopt);
+    ASSERT_TRUE(files.Write("save.json", "first \xC3\xA9"));
+    EXPECT_EQ(files.Read("save.json"), "first \xC3\xA9");
+    ASSERT_TRUE(files.Write("save.json", "second"));
+    EXPECT_EQ(files.Read("save.json"), "second");
+    EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file is left behind";
+    EXPECT_TRUE(files.Remove("save.json"));
+    EXPECT_FALSE(files.Exists("save.json"));
+    EXPECT_FALSE(files.Remove("save.json"));
+}
+
+TEST_F(DataFilesTest, InterruptedWriteLeavesTheOldContent)
+{
+    ASSERT_TRUE(files.Write("save.json", "old"));
+    // What a crash between writing the temporary file and renaming it leaves.
+    dir.WriteRaw(".save.json.tmp", "new but cut of");
+
+    engine::Engine restarted(OptionsFor(dir));
+    auto& again = restarted.Get<engine::DataFiles>();
+    EXPECT_EQ(again.Read("save.json"), "old");
+    ASSERT_TRUE(again.Write("save.json", "new"));
+    EXPECT_EQ(again.Read("save.json"), "new");
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+TEST_F(DataFilesTest, NamesOutsideTheFolderAreRefused)
+{
+    const std::filesystem::path outside = dir.path().parent_path() / (dir.path().filename().string() + "-escaped");
+    const std::vector<std::string> names = {"",         ".",       "..",   "../" + outside.filename().string(),
+                                            "sub/file", outside.string(), "a\\b", ".hidden",
+                                            std::string("nul\0x", 5)};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.Write(name, "x"));
+        EXPECT_EQ(files.Read(name), std::nullopt);
+        EXPECT_FALSE(files.Exists(name));
+        EXPECT_FALSE(files.Remove(name));
+        EXPECT_FALSE(files.KeepAsBad(name));
+    }
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_EQ(dir.EntryCount(), 0u);
+}
+
+TEST_F(DataFilesTest, KeepAsBadReplacesAnOlderBadFile)
+{
+    dir.WriteRaw("save.json.bad", "older");
+    ASSERT_TRUE(files.Write("save.json", "broken"));
+    EXPECT_TRUE(files.KeepAsBad("save.json"));
+    EXPECT_FALSE(files.Exists("save.json"));
+    EXPECT_EQ(files.Read("save.json.bad"), "broken");
+    EXPECT_FALSE(files.KeepAsBad("save.json"));
+}
+
+TEST(DataFilesFolder, MissingDataFolderIsCreatedOnWrite)
+{
+    TempDir dir;
+    engine::EngineOptions o;
+    o.dataDir = dir.path() / "nested" / "deeper";
+    engine::Engine e(o);
+    auto& files = e.Get<engine::DataFiles>();
+    ASSERT_TRUE(files.Write("a.txt", "hello"));
+    EXPECT_EQ(files.Read("a.txt"), "hello");
+}
+
+struct Progress {
+    int level = 1;
+    float coins = 0;
+    bool tutorialDone = false;
+    std::string name = "guest";
+    std::vector<int> unlocked;
+    bool operator==(const Progress&) const = default;
+};
+
+void from_json(const nlohmann::json& j, Progress& p)
+{
+    engine::ReadMember(j, "level", p.level);
+    engine::ReadMember(j, "coins", p.coins);
+    engine::ReadMember(j, "tutorialDone", p.tutorialDone);
+    engine::ReadMember(j, "name", p.name);
+    engine::ReadMember(j, "unlocked", p.unlocked);
+}
+
+void to_json(nlohmann::json& j, const Progress& p)
+{
+    j = {{"level", p.level}, {"coins", p.coins}, {"tutorialDone", p.tutorialDone}, {"name", p.name},
+         {"unlocked", p.unlocked}};
+}
+
+const Progress kChanged{.level = 9, .coins = 1, .tutorialDone = true, .name = "x", .unlocked = {1}};
+
+class JsonFileTest : public DataFilesTest {};
+
+TEST_F(JsonFileTest, MissingFileGivesDefaults)
+{
+    Progress p = kChanged;
+    EXPECT_EQ(engine::LoadJson(files, "progress.json", p), engine::LoadStatus::Missing);
+    EXPECT_EQ(p, Progress{});
+}
+
+TEST_F(JsonFileTest, SavedRecordLoadsBack)
+{
+    const Progress saved{.level = 4, .coins = 12.5f, .tutorialDone = true, .name = "Ada", .unlocked = {2, 3}};
+    ASSERT_TRUE(engine::SaveJson(files, "progress.json", saved));
+    Progress loaded;
+    EXPECT_EQ(engine::LoadJson(files, "progress.json", loaded), engine::LoadStatus::Loaded);
+    EXPECT_EQ(loaded, saved);
+}
+
+TEST_F(JsonFileTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored)
+{
+    ASSERT_TRUE(files.Write("progress.json", R"({"level": 5, "coins": 3, "fromAnOlderVersion": [true]})"));
+    Progress p;
+    EXPECT_EQ(engine::LoadJson(files, "progress.json", p), engine::LoadStatus::Loaded);
+    Progress expected;
+    expected.level = 5;
+    expected.coins = 3;
+    EXPECT_EQ(p, expected);
+}
+
+TEST_F(JsonFileTest, BadFilesFailStartFreshAndAreKept)
+{
+    const std::vector<std::string> texts = {
+        R"({"level": 5)",           R"(not json at all)",     R"({"level": "five"})",
+        R"({"level": 2.5})",        R"({"level": true})",     R"({"level": 99999999999})",
+        R"({"name": 3})",           R"({"tutorialDone": 1})", R"({"unlocked": {"a": 1}})",
+        R"([1, 2, 3])",             R"({"coins": NaN})",      R"({"coins": Infinity})",
+        R"({"coins": -1e999})",     R"("just text")",         "",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(files.Write("progress.json", text));
+        Progress p = kChanged;
+        EXPECT_EQ(engine::LoadJson(files, "progress.json", p), engine::LoadStatus::Failed);
+        EXPECT_EQ(p, Progress{});
+        EXPECT_FALSE(files.Exists("progress.json"));
+        EXPECT_EQ(files.Read("progress.json.bad"), text);
+    }
+}
+
+TEST_F(JsonFileTest, NonFiniteValuesAreNotSaved)
+{
+    Progress p;
+    p.coins = std::nanf("");
+    EXPECT_FALSE(engine::SaveJson(files, "progress.json", p));
+    EXPECT_FALSE(files.Exists("progress.json"));
+}
+
+}  // namespace
