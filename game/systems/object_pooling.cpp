@@ -1,0 +1,75 @@
+#include "game/systems/object_pooling.h"
+
+#include "engine/content/component_registry.h"
+
+namespace game {
+
+// Wakes before the player and before any passenger resets itself.
+REGISTER_COMPONENT_ORDERED(ObjectPooling, -50);
+
+namespace {
+const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+}
+
+void CollectiblePool::DeclareFields(engine::FieldTable<CollectiblePool>& f)
+{
+    f("collectibleTemplate", &CollectiblePool::collectibleTemplate);
+    f("poolCount", &CollectiblePool::poolCount);
+}
+
+void ObjectPooling::DeclareFields(engine::FieldTable<ObjectPooling>& f)
+{
+    f("objectWaitPosition", &ObjectPooling::objectWaitPosition);
+    f("clientTemplates", &ObjectPooling::clientTemplates);
+    f("poolCount", &ObjectPooling::poolCount);
+    f("moneyTemplate", &ObjectPooling::moneyTemplate);
+    f("moneyPoolCount", &ObjectPooling::moneyPoolCount);
+    f("collectiblePool", &ObjectPooling::collectiblePool);
+}
+
+std::string ObjectPooling::Validate() const
+{
+    if (poolCount < 0 || moneyPoolCount < 0) return "pool counts cannot be negative";
+    if (moneyPoolCount > 0 && !moneyTemplate.valid()) return "moneyPoolCount needs a moneyTemplate";
+    for (const CollectiblePool& pool : collectiblePool)
+        if (pool.poolCount > 0 && !pool.collectibleTemplate.valid()) return "a collectible pool needs its template";
+    return {};
+}
+
+void ObjectPooling::Wake()
+{
+    instance.Reset(this);
+    CreateClients();
+    CreateCollectibles();
+    CreateMoney();
+}
+
+void ObjectPooling::CreateClients()
+{
+    // No templates: no passengers (rather than a modulo by zero).
+    if (clientTemplates.empty()) return;
+    auto& content = engine().Get<engine::Content>();
+    for (int i = 0; i < poolCount; ++i)
+        content.Instantiate(clientTemplates[static_cast<size_t>(i) % clientTemplates.size()], &transform());
+}
+
+void ObjectPooling::CreateCollectibles()
+{
+    auto& content = engine().Get<engine::Content>();
+    for (CollectiblePool& pool : collectiblePool)
+        for (int i = 0; i < pool.poolCount; ++i) {
+            engine::Object* o = content.Instantiate(pool.collectibleTemplate, objectWaitPosition, kNoRotation, &transform());
+            pool._collectibleControllers.emplace_back(o->GetComponent<CollectibleController>());
+        }
+}
+
+void ObjectPooling::CreateMoney()
+{
+    auto& content = engine().Get<engine::Content>();
+    for (int i = 0; i < moneyPoolCount; ++i) {
+        engine::Object* o = content.Instantiate(moneyTemplate, objectWaitPosition, kNoRotation, &transform());
+        moneyAnimationList.emplace_back(o->GetComponent<MoneyAnimation>());
+    }
+}
+
+}  // namespace game
