@@ -1,0 +1,59 @@
+#pragma once
+// The navigation mesh: baked with Recast from a triangle soup into one
+// Detour tile, then queried for nearest points and paths.
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/navigation/nav_geometry.h"
+
+namespace engine {
+
+struct NavBuildSettings {
+    float cellSize = 0.2f;
+    float cellHeight = 0.1f;
+    float agentRadius = 0.35f;
+    float agentHeight = 2.0f;
+    float agentClimb = 0.3f;
+    float maxSlopeDegrees = 45.0f;
+    // Floor islands smaller than this (square metres) are dropped.
+    float minRegionArea = 2.0f;
+};
+
+// How far around a point the mesh is searched when snapping to it.
+inline const glm::vec3 kNavSnapExtents{2.0f, 4.0f, 2.0f};
+
+class NavMesh {
+public:
+    NavMesh();
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    // Replaces the mesh. On failure the mesh is empty and buildError() says why.
+    bool Build(const NavGeometry& geometry, const NavBuildSettings& settings = {});
+    bool IsBuilt() const { return detour_ != nullptr; }
+    const std::string& buildError() const { return buildError_; }
+
+    // The mesh point nearest to `point`, searched within the half-extents
+    // `extents` around it.
+    std::optional<glm::vec3> ClosestPoint(const glm::vec3& point, const glm::vec3& extents = kNavSnapExtents) const;
+
+    // Straight-path corners from the snapped start to the snapped end. When the
+    // end cannot be reached the path stops at the reachable point nearest to
+    // it and `complete` (if given) is set false. False when there is no path.
+    bool FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners,
+                  bool* complete = nullptr) const;
+
+private:
+    struct Detour;
+    struct Snapped;
+    std::optional<Snapped> Snap(const glm::vec3& point, const glm::vec3& extents) const;
+
+    std::unique_ptr<Detour> detour_;
+    std::string buildError_;
+};
+
+}  // namespace engine
