@@ -1,6 +1,7 @@
 #include "engine/content/object_builder.h"
 
 #include "engine/content/component_registry.h"
+#include "engine/physics/layers.h"
 
 namespace engine {
 
@@ -139,8 +140,16 @@ void ObjectBuilder::ApplyObjectSettings(Object& object, const Json& spec, LoadCo
     };
     bool active = object.activeSelf();
     if (read("active", active)) object.activeSelf_ = active;
-    int layer = object.layer();
-    if (read("layer", layer)) object.SetLayer(layer);
+    if (spec.contains("layer") && spec["layer"].is_string()) {
+        const int layer = NameToLayer(spec["layer"].get<std::string>());
+        ctx.field = "layer";
+        if (layer < 0) ctx.Error("unknown layer \"" + spec["layer"].get<std::string>() + "\"");
+        else object.SetLayer(layer);
+        ctx.field.clear();
+    } else {
+        int layer = object.layer();
+        if (read("layer", layer)) object.SetLayer(layer);
+    }
     std::string tag = object.tag();
     if (read("tag", tag)) object.SetTag(tag);
     glm::vec3 position = object.transform().localPosition();

@@ -1,0 +1,19 @@
+#pragma once
+// A button: Press() is what a click, a tap and an input script all call.
+#include "engine/core/component.h"
+#include "engine/ui/listeners.h"
+
+namespace engine {
+
+class Button : public Component {
+public:
+    // Presses only while live and interactable, as a pointer would.
+    void Press();
+    void PointerDown();
+
+    Listeners<> onClick;
+    Listeners<> onPointerDown;
+    bool interactable = true;
+};
+
+}  // namespace engine
