@@ -50,6 +50,22 @@ struct ComponentRegistrar {
     }
 };
 
+// For types whose fields are declared outside the class, so engine headers
+// stay free of content code:  REGISTER_COMPONENT_FIELDS(NavAgent, &DeclareNavAgentFields);
+template <class T>
+struct ExternalFieldsRegistrar {
+    ExternalFieldsRegistrar(const char* name, void (*declare)(FieldTable<T>&), int executionOrder = 0)
+    {
+        static std::vector<FieldDescriptor> fields;
+        FieldTable<T> table;
+        declare(table);
+        fields = table.fields;
+        ComponentRegistry::Instance().Add(
+            {name, executionOrder, [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, &fields},
+            typeid(T));
+    }
+};
+
 // Engine components register from one place, so the static library keeps them.
 void RegisterEngineComponents(ComponentRegistry& registry);
 
@@ -57,5 +73,7 @@ void RegisterEngineComponents(ComponentRegistry& registry);
 
 #define REGISTER_COMPONENT(Type) \
     static const ::engine::ComponentRegistrar<Type> componentRegistrar##Type(#Type)
+#define REGISTER_COMPONENT_FIELDS(Type, declare) \
+    static const ::engine::ExternalFieldsRegistrar<Type> componentRegistrar##Type(#Type, declare)
 #define REGISTER_COMPONENT_ORDERED(Type, order) \
     static const ::engine::ComponentRegistrar<Type> componentRegistrar##Type(#Type, order)

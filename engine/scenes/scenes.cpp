@@ -1,12 +1,26 @@
 #include "engine/scenes/scenes.h"
 
+#include <algorithm>
+
 #include "engine/content/object_builder.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 
 namespace {
 const char* const kBuildList = "scenes/build.json";
+
+// Scenes without floor or obstacles (the loader) need no navigation mesh.
+bool HasNavigationGeometry(Engine& engine)
+{
+    const auto& colliders = engine.Get<Physics>().colliders();
+    return std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) {
+        return c->shape() == ColliderShape::Box && c->navigation != NavigationRole::None;
+    });
 }
+}  // namespace
 
 Scenes::Scenes(Engine& engine) : Service(engine) {}
 
@@ -85,6 +99,7 @@ void Scenes::Activate(int buildIndex)
     ObjectBuilder builder(engine(), content);
     builder.BuildScene(list[static_cast<size_t>(buildIndex)].file, scene);
     engine().Awaken(builder.created());
+    if (HasNavigationGeometry(engine())) engine().Get<Navigation>().BuildFromScene();
 }
 
 }  // namespace engine
