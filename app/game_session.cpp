@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/input_script.h"
 #include "engine/content/content.h"
 #include "engine/scenes/scenes.h"
 #include "game/report/report.h"
@@ -13,6 +14,8 @@ namespace app {
 namespace {
 // A headless run with no length given plays this much game time.
 constexpr double kDefaultHeadlessSeconds = 60.0;
+// A file that is not a valid input script, like a bad command line.
+constexpr int kExitBadInput = 2;
 }  // namespace
 
 GameSession::GameSession(const Options& options)
@@ -56,13 +59,28 @@ bool GameSession::WriteReport(const std::filesystem::path& file)
 
 int RunHeadless(const Options& options)
 {
+    InputScript script;
+    if (!options.input.empty()) {
+        InputScript::LoadResult loaded = InputScript::Load(options.input);
+        if (!loaded.error.empty()) {
+            std::cerr << "concourse: " << loaded.error << "\n";
+            return kExitBadInput;
+        }
+        script = std::move(loaded.script);
+    }
     try {
         GameSession session(options);
         session.Begin();
         long long frames = 0;
         if (options.frames) frames = *options.frames;
         else frames = static_cast<long long>(std::ceil(options.seconds.value_or(kDefaultHeadlessSeconds) / options.dt - 1e-9));
-        for (long long i = 0; i < frames; ++i) session.Step(options.dt);
+        for (long long i = 0; i < frames; ++i) {
+            if (std::string error = script.ApplyDue(session.engine(), session.engine().time().time); !error.empty()) {
+                std::cerr << "concourse: input script " << options.input.string() << ", " << error << "\n";
+                return 1;
+            }
+            session.Step(options.dt);
+        }
         if (!options.report.empty() && !session.WriteReport(options.report)) {
             std::cerr << "concourse: cannot write the report to " << options.report << "\n";
             return 1;

@@ -36,7 +36,8 @@ std::string Usage()
            "  --data-dir DIR        where saves live (default $XDG_DATA_HOME/concourse)\n"
            "  --content DIR         the game's content folder\n"
            "  --seed N              random seed (default 1)\n"
-           "  --input FILE          play an input script (JSON)\n"
+           "  --input FILE          play an input script (JSON; exit 2 if malformed,\n"
+           "                        1 if a step's object is missing when it comes due)\n"
            "  --report FILE         write a JSON report of the run at exit\n"
            "  --screenshot FILE     write a PNG of the last frame (window mode)\n"
            "  --help                show this text\n";
