@@ -1,0 +1,121 @@
+#include "engine/frontend/frontend.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include "engine/core/engine.h"
+#include "engine/device/device.h"
+#include "engine/frontend/camera_view.h"
+#include "engine/frontend/screenshot.h"
+#include "engine/input/joystick.h"
+
+namespace engine::frontend {
+
+namespace {
+
+// The stick's reach, as a share of the window's width.
+constexpr float kStickRadiusShare = 0.12f;
+// World-space labels are sized like the phone canvas they were made for.
+constexpr glm::vec2 kWorldLabelReference{1080.0f, 1920.0f};
+
+float StickRadius(glm::ivec2 windowSize) { return kStickRadiusShare * static_cast<float>(windowSize.x); }
+
+}  // namespace
+
+Frontend::Frontend(Engine& engine, const WindowSettings& settings)
+    : engine_(engine),
+      window_(settings),
+      pacer_(window_),
+      stick_(engine.Get<Joystick>(), StickRadius(window_.size()))
+{
+    // Links open in the desktop's browser, started without a shell.
+    engine_.Get<Device>().SetUrlHandler([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+}
+
+Frontend::~Frontend() { engine_.Get<Device>().SetUrlHandler(nullptr); }
+
+bool Frontend::HandleEvents()
+{
+    bool running = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        running = Handle(event) && running;
+    }
+    return running;
+}
+
+bool Frontend::Handle(const SDL_Event& e)
+{
+    const glm::vec2 windowSize(window_.size());
+    switch (e.type) {
+    case SDL_QUIT: return false;
+    case SDL_KEYDOWN: return e.key.keysym.sym != SDLK_ESCAPE;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stick_.Lift(FloatingStick::kMousePointer);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) stick_.SetRadius(StickRadius(window_.size()));
+        return true;
+    // Touches also arrive as mouse events; those are left to the finger events.
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            PointerDown(FloatingStick::kMousePointer, {e.button.x, e.button.y});
+        return true;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) stick_.Drag(FloatingStick::kMousePointer, {e.motion.x, e.motion.y});
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            stick_.Lift(FloatingStick::kMousePointer);
+        return true;
+    case SDL_FINGERDOWN:
+        PointerDown(static_cast<int>(e.tfinger.fingerId), glm::vec2(e.tfinger.x, e.tfinger.y) * windowSize);
+        return true;
+    case SDL_FINGERMOTION:
+        stick_.Drag(static_cast<int>(e.tfinger.fingerId), glm::vec2(e.tfinger.x, e.tfinger.y) * windowSize);
+        return true;
+    case SDL_FINGERUP: stick_.Lift(static_cast<int>(e.tfinger.fingerId)); return true;
+    default: return true;
+    }
+}
+
+void Frontend::PointerDown(int pointer, glm::vec2 at)
+{
+    // Widgets take the pointer first.
+    if (!layout_.BlocksPointer(at)) stick_.Press(pointer, at);
+}
+
+void Frontend::Draw()
+{
+    const glm::vec2 windowSize(window_.size());
+    const glm::ivec2 framebuffer = window_.framebufferSize();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    layout_.Build(engine_, windowSize);
+    painter_.Paint(layout_, windowSize);
+    const CameraView camera = MainCameraView(windowSize.x / std::max(windowSize.y, 1.0f));
+    painter_.PaintWorldLabels(camera, windowSize, FitCanvas(kWorldLabelReference, windowSize).pixelsPerUnit);
+    painter_.PaintStick(stick_);
+    ImGui::Render();
+
+    drawList_.Build(engine_);
+    scene_.Draw(drawList_, camera.setup, framebuffer, camera.background);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+bool Frontend::Screenshot(const std::filesystem::path& file) const
+{
+    return WriteScreenshot(file, window_.framebufferSize());
+}
+
+double Frontend::Present()
+{
+    pacer_.Apply(engine_.Get<Device>());
+    window_.Swap();
+    return pacer_.EndFrame();
+}
+
+}  // namespace engine::frontend

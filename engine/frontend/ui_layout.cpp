@@ -1,0 +1,104 @@
+#include "engine/frontend/ui_layout.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+
+namespace engine::frontend {
+
+namespace {
+
+// An element shrunk below this many pixels is closed and neither drawn nor hit.
+constexpr float kVisibleScale = 1e-3f;
+
+bool Interactive(const Object& o)
+{
+    const auto* button = o.GetComponent<Button>();
+    const auto* toggle = o.GetComponent<Toggle>();
+    const auto* slider = o.GetComponent<Slider>();
+    return (button && button->isLive()) || (toggle && toggle->isLive()) ||
+           (slider && slider->isLive() && !slider->worldSpace);
+}
+
+bool IsPanel(const Object& o)
+{
+    const auto* image = o.GetComponent<Image>();
+    return image && image->isLive() && !image->worldSpace;
+}
+
+}  // namespace
+
+CanvasFit FitCanvas(glm::vec2 referenceResolution, glm::vec2 windowSize)
+{
+    const glm::vec2 ref = glm::max(referenceResolution, glm::vec2(1.0f));
+    const float ppu = std::min(windowSize.x / ref.x, windowSize.y / ref.y);
+    const glm::vec2 margin = (windowSize - ref * ppu) * 0.5f;
+    return {{margin.x, windowSize.y - margin.y}, ppu};
+}
+
+void UiLayout::Build(const Engine& engine, glm::vec2 windowSize)
+{
+    elements_.clear();
+    canvases_.clear();
+    for (Component* c : engine.components())
+        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->isLive()) canvases_.push_back(canvas);
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    for (const Canvas* canvas : canvases_) {
+        const CanvasFit fit = FitCanvas(canvas->referenceResolution, windowSize);
+        const glm::vec3 s = canvas->transform().localScale();
+        AddChildren(canvas->object(), {canvas->referenceResolution * 0.5f, canvas->referenceResolution, {s.x, s.y}},
+                    fit);
+    }
+}
+
+void UiLayout::AddChildren(const Object& parent, const Frame& frame, const CanvasFit& fit)
+{
+    for (const Transform* child : parent.transform().children()) {
+        Object& o = child->object();
+        if (!o.activeSelf()) continue;
+        const auto* rect = o.GetComponent<RectTransform>();
+        if (!rect || o.GetComponent<Canvas>()) continue;
+        const glm::vec3 local = child->localScale();
+        Frame f;
+        f.scale = frame.scale * glm::vec2(local.x, local.y);
+        const glm::vec2 anchorPoint = frame.centre + (rect->anchor - 0.5f) * frame.size * frame.scale;
+        f.centre = anchorPoint + rect->anchoredPosition * frame.scale;
+        f.size = rect->sizeDelta;
+        if (std::abs(f.scale.x) < kVisibleScale || std::abs(f.scale.y) < kVisibleScale) continue;
+        // Children are placed against the unscaled size; the scale is applied once.
+        const glm::vec2 half = f.size * glm::abs(f.scale) * 0.5f;
+        const glm::vec2 topLeft = fit.ToWindow(f.centre + glm::vec2(-half.x, half.y));
+        const glm::vec2 bottomRight = fit.ToWindow(f.centre + glm::vec2(half.x, -half.y));
+        const size_t index = elements_.size();
+        elements_.push_back({&o, topLeft, bottomRight,
+                             std::min(std::abs(f.scale.x), std::abs(f.scale.y)) * fit.pixelsPerUnit, false});
+        AddChildren(o, f, fit);
+        MarkBlocking(index);
+    }
+}
+
+void UiLayout::MarkBlocking(size_t index)
+{
+    // Everything after the element was laid out below it.
+    const Object& o = *elements_[index].object;
+    const auto descendantBlocks = [&] {
+        return std::any_of(elements_.begin() + static_cast<long>(index) + 1, elements_.end(),
+                           [](const UiElement& e) { return e.blocksPointer; });
+    };
+    elements_[index].blocksPointer = Interactive(o) || (IsPanel(o) && descendantBlocks());
+}
+
+bool UiLayout::BlocksPointer(glm::vec2 windowPoint) const
+{
+    return std::any_of(elements_.begin(), elements_.end(),
+                       [windowPoint](const UiElement& e) { return e.blocksPointer && e.Contains(windowPoint); });
+}
+
+}  // namespace engine::frontend

@@ -1,0 +1,63 @@
+#pragma once
+// Where each screen-UI element sits in the window, worked out from the UI
+// model: canvases fit the window by their reference resolution, each
+// RectTransform is placed against its parent's rectangle and shrinks with its
+// object's scale (which is how panels pop open). Needs no graphics.
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace engine {
+class Canvas;
+class Engine;
+class Object;
+class RectTransform;
+}  // namespace engine
+
+namespace engine::frontend {
+
+// Canvas units to window pixels: uniform, centred, y flipped (canvas y points up).
+struct CanvasFit {
+    glm::vec2 origin{0.0f};  // window pixel of the canvas's bottom-left corner
+    float pixelsPerUnit = 1.0f;
+
+    glm::vec2 ToWindow(glm::vec2 canvasPoint) const
+    {
+        return {origin.x + canvasPoint.x * pixelsPerUnit, origin.y - canvasPoint.y * pixelsPerUnit};
+    }
+};
+CanvasFit FitCanvas(glm::vec2 referenceResolution, glm::vec2 windowSize);
+
+struct UiElement {
+    Object* object = nullptr;
+    glm::vec2 min{0.0f};  // window pixels, top-left
+    glm::vec2 max{0.0f};
+    float scale = 1.0f;  // accumulated object scale times pixels per unit
+    bool blocksPointer = false;
+
+    glm::vec2 size() const { return max - min; }
+    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+class UiLayout {
+public:
+    // Lays out every live canvas, in sort order, elements in tree order.
+    void Build(const Engine& engine, glm::vec2 windowSize);
+    const std::vector<UiElement>& elements() const { return elements_; }
+    // True when an interactive widget, or a panel holding one, covers the point.
+    bool BlocksPointer(glm::vec2 windowPoint) const;
+
+private:
+    struct Frame {
+        glm::vec2 centre;  // canvas units
+        glm::vec2 size;
+        glm::vec2 scale;
+    };
+    void AddChildren(const Object& parent, const Frame& frame, const CanvasFit& fit);
+    // A widget takes the pointer, and so does a panel holding one.
+    void MarkBlocking(size_t index);
+
+    std::vector<Canvas*> canvases_;
+    std::vector<UiElement> elements_;
+};
+
+}  // namespace engine::frontend
