@@ -74,7 +74,17 @@ Object* ObjectBuilder::BuildTemplateInto(const std::string& file, Transform* par
         Finish(ctx);
         for (const ContentError& err : ctx.errors) outer.errors.push_back(err);
     } catch (const ContentLoadError& e) {
-        for (const ContentError& err : e.errors()) outer.errors.push_back(err);
+        // A template file that cannot be read is reported where it was asked for.
+        for (const ContentError& err : e.errors()) {
+            if (err.file == file && err.object.empty()) {
+                const std::string field = outer.field;
+                outer.field = "template";
+                outer.Error(file + ": " + err.message);
+                outer.field = field;
+            } else {
+                outer.errors.push_back(err);
+            }
+        }
     }
     --templateDepth_;
     return root;

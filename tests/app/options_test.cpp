@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace {
+
+TEST(Options, ParsesEveryFlag)
+{
+    const auto r = app::ParseOptions({"--headless", "--seconds", "2.5", "--dt", "0.05", "--data-dir", "d", "--seed",
+                                      "9", "--report", "r.json", "--input", "i.json"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.display, app::DisplayMode::Headless);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_FLOAT_EQ(r.options.dt, 0.05f);
+    EXPECT_EQ(r.options.dataDir, "d");
+    EXPECT_EQ(r.options.seed, 9u);
+    EXPECT_EQ(r.options.report, "r.json");
+    EXPECT_EQ(r.options.input, "i.json");
+}
+
+TEST(Options, BadFlagsAreClearErrors)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "abc"}, "--seconds needs a number"},
+        {{"--seconds", "-1"}, "--seconds needs a number"},
+        {{"--frames", "1.5"}, "--frames needs a whole number"},
+        {{"--dt", "0"}, "--dt needs seconds"},
+        {{"--dt", "nan"}, "--dt needs seconds"},
+        {{"--seed", "-3"}, "--seed needs a whole number"},
+    };
+    for (const auto& [args, message] : cases) {
+        const auto r = app::ParseOptions(args);
+        EXPECT_NE(r.error.find(message), std::string::npos) << args[0] << ": " << r.error;
+    }
+}
+
+}  // namespace

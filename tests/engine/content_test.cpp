@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/content/component_registry.h"
+#include "engine/content/content.h"
+#include "engine/content/object_builder.h"
+#include "engine/scenes/scenes.h"
+
+namespace {
+
+enum class ProbeKind { First, Second };
+
+std::vector<std::string>* wakeOrder = nullptr;
+
+}  // namespace
+
+namespace engine {
+template <>
+struct EnumNames<ProbeKind> {
+    static constexpr std::array names{"First", "Second"};
+};
+}  // namespace engine
+
+namespace {
+
+struct ProbeItem {
+    int amount = 0;
+    static void DeclareFields(engine::FieldTable<ProbeItem>& f) { f("amount", &ProbeItem::amount); }
+};
+
+class ContentProbe : public engine::Component {
+public:
+    int count = 0;
+    float speed = 0;
+    std::string label;
+    engine::Ref<engine::Transform> point;
+    ProbeKind kind = ProbeKind::First;
+    engine::Ref<ContentProbe> peer;
+    std::vector<ProbeItem> items;
+
+    static void DeclareFields(engine::FieldTable<ContentProbe>& f)
+    {
+        f("count", &ContentProbe::count);
+        f("speed", &ContentProbe::speed);
+        f("label", &ContentProbe::label);
+        f("point", &ContentProbe::point);
+        f("kind", &ContentProbe::kind);
+        f("peer", &ContentProbe::peer);
+        f("items", &ContentProbe::items);
+    }
+    std::string Validate() const override { return count < 0 ? "count cannot be negative" : ""; }
+
+protected:
+    void Wake() override
+    {
+        if (wakeOrder) wakeOrder->push_back("probe:" + object().name());
+    }
+};
+REGISTER_COMPONENT(ContentProbe);
+
+// Wakes before probes though it comes later in the tree.
+class EarlyProbe : public engine::Component {
+protected:
+    void Wake() override
+    {
+        if (wakeOrder) wakeOrder->push_back("early:" + object().name());
+    }
+};
+REGISTER_COMPONENT_ORDERED(EarlyProbe, -10);
+
+engine::EngineOptions FixtureOptions()
+{
+    engine::EngineOptions o;
+    o.contentDir = std::string(CONCOURSE_CONTENT_DIR) + "/../tests/fixtures/content";
+    return o;
+}
+
+TEST(ContentLoading, BuildsObjectsFieldsReferencesAndTemplates)
+{
+    engine::Engine engine(FixtureOptions());
+    engine.Get<engine::Scenes>().Load(0);
+    auto* probe = engine.Find("Root/Probe")->GetComponent<ContentProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->count, 3);
+    EXPECT_FLOAT_EQ(probe->speed, 1.5f);
+    EXPECT_EQ(probe->label, "hi");
+    EXPECT_EQ(probe->point.get(), &engine.Find("Root/Target")->transform());
+    EXPECT_EQ(probe->kind, ProbeKind::Second);
+    EXPECT_EQ(probe->peer.get(), engine.Find("Root/Other")->GetComponent<ContentProbe>());
+    ASSERT_EQ(probe->items.size(), 2u);
+    EXPECT_EQ(probe->items[1].amount, 5);
+
+    engine::Object* made = engine.Find("Root/Made");
+    ASSERT_NE(made, nullptr);
+    auto* fromTemplate = made->GetComponent<ContentProbe>();
+    EXPECT_EQ(fromTemplate->count, 9) << "the scene's override wins";
+    EXPECT_EQ(fromTemplate->point.get(), &engine.Find("Root/Made/Inner")->transform()) << "template paths are relative";
+    EXPECT_FLOAT_EQ(made->transform().position().x, 4.0f);
+}
+
+TEST(ContentLoading, InstantiatedTemplatesWakeInsideTheCall)
+{
+    engine::Engine engine(FixtureOptions());
+    std::vector<std::string> order;
+    wakeOrder = &order;
+    engine::Object* o = engine.Get<engine::Content>().Instantiate({"templates/thing.json"}, glm::vec3(1, 0, 0),
+                                                                   glm::quat(1, 0, 0, 0));
+    wakeOrder = nullptr;
+    EXPECT_EQ(order, (std::vector<std::string>{"probe:Thing"}));
+    EXPECT_EQ(o->GetComponent<ContentProbe>()->point.get(), &o->transform().Find("Inner")->object().transform());
+}
+
+TEST(ContentLoading, ExecutionOrderWakesManagersFirst)
+{
+    engine::Engine engine(FixtureOptions());
+    engine::Object* a = engine.CreateObject("a");
+    a->SetActive(false);
+    a->AddComponent<ContentProbe>();
+    engine::Object* b = engine.CreateObject("b", &a->transform());
+    b->AddComponent<EarlyProbe>();
+    std::vector<std::string> order;
+    wakeOrder = &order;
+    a->SetActive(true);
+    wakeOrder = nullptr;
+    EXPECT_EQ(order, (std::vector<std::string>{"early:b", "probe:a"}));
+}
+
+struct BadCase {
+    const char* spec;
+    const char* expected;
+};
+
+TEST(ContentLoading, BadContentIsAnErrorNamingFileObjectAndField)
+{
+    const BadCase cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "unknown component \"Nope\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "ContentProbe", "cnt": 1}]}]})",
+         "A: ContentProbe.cnt: unknown field"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "ContentProbe", "count": "3"}]}]})",
+         "A: ContentProbe.count: expected a whole number"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "ContentProbe", "speed": 1e999}]}]})", "not valid JSON"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "ContentProbe", "point": "A/Missing"}]}]})",
+         "A: ContentProbe.point: no object at \"A/Missing\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "ContentProbe", "kind": "Third"}]}]})",
+         "unknown value \"Third\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "ContentProbe", "count": -1}]}]})",
+         "A: ContentProbe: count cannot be negative"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "ContentProbe", "items": [{"amount": 1.5}]}]}]})",
+         "ContentProbe.items[0].amount: expected a whole number"},
+        {R"({"objects": [{"name": "A", "template": "templates/none.json"}]})", "bad.json: A: template: templates/none.json: file not found"},
+        {R"({"objects": [{"name": "A", "colour": 1}]})", "A: unknown member \"colour\""},
+    };
+    for (const BadCase& c : cases) {
+        engine::Engine engine(FixtureOptions());
+        engine::Json scene = engine::Json::parse(c.spec, nullptr, false);
+        std::string message;
+        try {
+            if (scene.is_discarded()) throw engine::ContentLoadError({{"bad.json", {}, {}, "not valid JSON"}});
+            engine::ObjectBuilder builder(engine, engine.Get<engine::Content>());
+            builder.BuildScene("bad.json", scene);
+        } catch (const engine::ContentLoadError& e) {
+            message = e.what();
+        }
+        EXPECT_NE(message.find(c.expected), std::string::npos) << c.spec << "\n got: " << message;
+        EXPECT_EQ(message.rfind("bad.json", 0), 0u) << "names the file first: " << message;
+        engine.Step(0.1f);
+        EXPECT_EQ(engine.liveObjectCount(), 0u) << "a failed load leaves nothing behind: " << c.spec;
+    }
+}
+
+TEST(Scenes, BackgroundLoadHoldsAtExactlyNinetyPercentUntilAllowed)
+{
+    engine::Engine engine(FixtureOptions());
+    auto& scenes = engine.Get<engine::Scenes>();
+    scenes.Load(0);
+    auto load = scenes.LoadInBackground(1);
+    load->allowActivation = false;
+    for (int i = 0; i < 5; ++i) engine.Step(0.1f);
+    EXPECT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(scenes.activeIndex(), 0);
+    load->allowActivation = true;
+    engine.Step(0.1f);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(scenes.activeIndex(), 1);
+    EXPECT_EQ(engine.Find("Root"), nullptr);
+    EXPECT_NE(engine.Find("Second"), nullptr);
+}
+
+TEST(Scenes, ActivationKeepsPersistentObjects)
+{
+    engine::Engine engine(FixtureOptions());
+    auto& scenes = engine.Get<engine::Scenes>();
+    scenes.Load(0);
+    engine.KeepAcrossScenes(engine.Find("Root"));
+    scenes.Load(1);
+    EXPECT_NE(engine.Find("Root/Probe"), nullptr);
+    EXPECT_NE(engine.Find("Second"), nullptr);
+}
+
+}  // namespace

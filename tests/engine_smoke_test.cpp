@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "engine/core/engine.h"
-TEST(EngineSmoke, Creates) { engine::Engine e; e.Step(0.016f); SUCCEED(); }
