@@ -1,0 +1,29 @@
+#pragma once
+// The output of headless runs and tests: remembers every voice started, in
+// order, and which are still sounding at what level.
+#include <map>
+#include <vector>
+
+#include "engine/audio/audio_output.h"
+
+namespace engine {
+
+class HeadlessAudioOutput : public AudioOutput {
+public:
+    VoiceId Start(const Voice& voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void Stop(VoiceId voice) override;
+
+    // Every voice as it was started.
+    const std::vector<Voice>& played() const { return played_; }
+    // Voices still sounding, with their current level.
+    const std::map<VoiceId, Voice>& sounding() const { return sounding_; }
+    void ClearPlayed() { played_.clear(); }
+
+private:
+    VoiceId nextId_ = 1;
+    std::vector<Voice> played_;
+    std::map<VoiceId, Voice> sounding_;
+};
+
+}  // namespace engine
