@@ -1,11 +1,256 @@
 #include "game/managers/money_manager.h"
 
+#include <algorithm>
+
 #include "engine/content/component_registry.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/storage/prefs.h"
+#include "engine/tweens/transform_tweens.h"
+#include "game/controllers/player_controller.h"
+#include "game/utilities/events.h"
 
 namespace game {
 
 REGISTER_COMPONENT(MoneyManager);
 
-engine::Routine MoneyManager::MoneyEarned(engine::Transform&) { co_return; }
+namespace {
+
+constexpr float kRowStep = 0.75f;
+constexpr float kColumnStep = 1.5f;
+constexpr float kLayerStep = 0.55f;
+constexpr float kLastRow = 3.0f;
+constexpr float kLastColumn = 1.0f;
+
+constexpr double kBillInterval = 0.02;
+constexpr float kLandingTime = 0.3f;
+constexpr float kLandingJump = 2.0f;
+constexpr int kLaunchesPerFrame = 15;
+
+constexpr double kGiftLinger = 5.0;
+constexpr float kGiftShrink = 0.5f;
+constexpr double kGiftGone = 1.0;
+
+engine::Prefs& Store() { return engine::Engine::Current().Get<engine::Prefs>(); }
+
+}  // namespace
+
+void MoneyManager::DeclareFields(engine::FieldTable<MoneyManager>& f)
+{
+    f("maximumMoneyCount", &MoneyManager::maximumMoneyCount);
+    f("id", &MoneyManager::id);
+    f("moneyAmount", &MoneyManager::moneyAmount);
+    f("dropPoint", &MoneyManager::dropPoint);
+    f("dropPointPosition", &MoneyManager::dropPointPosition);
+    f("isGift", &MoneyManager::isGift);
+    f("triggerId", &MoneyManager::triggerId);
+    f("arrowTarget", &MoneyManager::arrowTarget);
+}
+
+std::string MoneyManager::Validate() const
+{
+    if (id.empty()) return "a money pile needs an id";
+    if (!dropPoint) return "a money pile needs its dropPoint";
+    if (maximumMoneyCount < 0) return "maximumMoneyCount cannot be negative";
+    if (moneyAmount < 0.0f) return "moneyAmount cannot be negative";
+    return {};
+}
+
+engine::Transform* MoneyManager::TargetTransform() const
+{
+    return arrowTarget ? arrowTarget.get() : &transform();
+}
+
+std::string MoneyManager::AmountKey() const
+{
+    return id + "_MoneyAmount" + std::to_string(engine().activeScene());
+}
+
+void MoneyManager::Wake() { baseMoney = moneyAmount; }
+
+void MoneyManager::Start()
+{
+    if (!triggerId.empty()) Events::RegisterTutorialElement.Raise(this);
+    counter = glm::vec3(0.0f);
+    _objectPooling = ObjectPooling::instance;
+
+    engine::Prefs& prefs = Store();
+    const std::string key = AmountKey();
+    if (isGift && prefs.HasKey(kGiftKey)) {
+        // A gift pick-up cut short leaves its uncredited units stored: lay
+        // them like any pile's; otherwise the gift is gone for good.
+        if (prefs.GetFloat(key) <= 0.0f) {
+            removing_ = true;
+            engine::Destroy(&object());
+            return;
+        }
+    } else if (isGift) {
+        LayAtOnce(moneyAmount);
+    }
+    if (prefs.HasKey(key)) LayAtOnce(prefs.GetFloat(key));
+    else prefs.SetFloat(key, 0.0f);
+}
+
+void MoneyManager::TriggerStay(engine::Collider& other)
+{
+    if (isMoneyTaken || removing_ || !other.GetComponent<PlayerController>()) return;
+    isMoneyTaken = true;
+    StartRoutine(PickUp(engine::Ref<engine::Transform>(&other.transform())));
+}
+
+engine::Routine MoneyManager::MoneyEarned(engine::Transform& spawnPoint)
+{
+    return PayOut(engine::Ref<MoneyManager>(this), engine::Ref<engine::Transform>(&spawnPoint));
+}
+
+// Static, holding the pile by a weak handle: the routine runs on the paying
+// component and may outlive the pile.
+engine::Routine MoneyManager::PayOut(engine::Ref<MoneyManager> pile, engine::Ref<engine::Transform> spawnPoint)
+{
+    for (int i = 0; pile && static_cast<float>(i) < pile->PayOutUnits(); ++i) {
+        pile->LayPaidUnit(spawnPoint ? spawnPoint->position() : pile->transform().position());
+        co_await engine::WaitSeconds(kBillInterval);
+    }
+    if (pile) pile->StoreAmount();
+}
+
+float MoneyManager::PayOutUnits() const
+{
+    const int multiplier = incomeMultiplier ? incomeMultiplier() : 0;
+    return moneyAmount + moneyAmount * static_cast<float>(multiplier);
+}
+
+void MoneyManager::LayAtOnce(float amount)
+{
+    for (int i = 0; static_cast<float>(i) < amount; ++i) {
+        ++moneyCount;
+        if (i >= maximumMoneyCount) continue;
+        MoneyAnimation* bill = TakeBill();
+        // Out of bills: the unit is counted without one, like those past the limit.
+        if (!bill) continue;
+        bill->transform().SetPosition(dropPoint->position());
+        bill->transform().SetRotation(dropPoint->rotation());
+        GridStep();
+        bill->transform().SetParent(&transform(), true);
+        moneys.emplace_back(bill);
+    }
+}
+
+void MoneyManager::LayPaidUnit(const glm::vec3& from)
+{
+    ++moneyCount;
+    if (MoneyAnimation* bill = TakeBill()) {
+        bill->transform().SetPosition(from);
+        bill->transform().SetParent(&transform(), true);
+        SendBill(*bill, dropPoint->position());
+        GridStep();
+    }
+    // Stored after every unit, so a pay-out cut short loses nothing.
+    StoreAmount();
+}
+
+void MoneyManager::SendBill(MoneyAnimation& bill, const glm::vec3& target)
+{
+    const bool vanish = static_cast<int>(moneys.size()) >= maximumMoneyCount;
+    if (!vanish) moneys.emplace_back(&bill);
+    engine::Transform& t = bill.transform();
+    engine::LocalRotateTo(t, glm::vec3(0.0f), kLandingTime);
+    engine::JumpTo(t, target, kLandingJump, 1, kLandingTime).OnComplete([landed = engine::Ref<MoneyAnimation>(&bill), vanish] {
+        if (!landed) return;
+        if (ObjectPooling* pool = ObjectPooling::instance.get()) landed->transform().SetParent(&pool->transform(), true);
+        if (!vanish) return;
+        landed->Park();
+        landed->Rejoin();
+    });
+}
+
+MoneyAnimation* MoneyManager::TakeBill()
+{
+    return _objectPooling ? TakeFirst(_objectPooling->moneyAnimationList) : nullptr;
+}
+
+void MoneyManager::GridStep()
+{
+    glm::vec3 p = dropPoint->localPosition();
+    if (counter.z < kLastRow) {
+        counter.z += 1.0f;
+        p.z += kRowStep;
+    } else if (counter.x < kLastColumn) {
+        p = {p.x + kColumnStep, p.y, p.z - kRowStep * counter.z};
+        counter.x += 1.0f;
+        counter.z = 0.0f;
+    } else {
+        p = {p.x - kColumnStep * counter.x, p.y + kLayerStep, p.z - kRowStep * counter.z};
+        counter.y += 1.0f;
+        counter.x = 0.0f;
+        counter.z = 0.0f;
+    }
+    dropPoint->SetLocalPosition(p);
+}
+
+void MoneyManager::HomeCursor()
+{
+    counter = glm::vec3(0.0f);
+    dropPoint->SetLocalPosition(dropPointPosition);
+}
+
+void MoneyManager::StoreAmount() { Store().SetFloat(AmountKey(), static_cast<float>(UncreditedUnits())); }
+
+void MoneyManager::BillCredited()
+{
+    inFlight_ = std::max(0, inFlight_ - 1);
+    StoreAmount();
+}
+
+engine::Routine MoneyManager::PickUp(engine::Ref<engine::Transform> player)
+{
+    HomeCursor();
+    std::vector<engine::Ref<MoneyAnimation>> flying = moneys;
+    if (!triggerId.empty()) Events::TutorialEvent.Raise(triggerId);
+
+    const int billed = static_cast<int>(flying.size());
+    const int unbilled = std::max(0, moneyCount - billed);
+    if (unbilled > 0) Events::AddCollectibleEvent.Raise(CollectibleType::Money, unbilled);
+    // Exactly the units collected now leave the count: a pay-out laying bills
+    // during the launches keeps its own.
+    const int collected = unbilled + billed;
+    moneyCount -= collected;
+    inFlight_ += billed;
+    moneys.clear();
+    if (isGift) Store().SetInt(kGiftKey, 0);
+    StoreAmount();
+
+    for (int i = billed - 1; i >= 0; --i) {
+        if (i == 0 && cashSound) cashSound();
+        Launch(flying[static_cast<size_t>(i)], player.get());
+        if (i % kLaunchesPerFrame == 0) co_await engine::NextFrame();
+    }
+    if (collected > 0) Events::MoneyGainingEvent.Raise(collected);
+    isMoneyTaken = false;
+    if (isGift && !removing_) {
+        removing_ = true;
+        StartRoutine(RemoveGift());
+    }
+}
+
+void MoneyManager::Launch(engine::Ref<MoneyAnimation>& bill, engine::Transform* player)
+{
+    if (bill) {
+        bill->MoneyCollectedAnimation(player, this);
+        return;
+    }
+    // A bill destroyed under the pile still pays its unit.
+    Events::AddCollectibleEvent.Raise(CollectibleType::Money, 1);
+    BillCredited();
+}
+
+engine::Routine MoneyManager::RemoveGift()
+{
+    co_await engine::WaitSeconds(kGiftLinger);
+    engine::ScaleTo(transform(), glm::vec3(0.0f), kGiftShrink);
+    co_await engine::WaitSeconds(kGiftGone);
+    engine::KillTweensOf(&transform());
+    engine::Destroy(&object());
+}
 
 }  // namespace game

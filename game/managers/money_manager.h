@@ -1,17 +1,95 @@
 #pragma once
-// A money pile of one service point.
+// A money pile beside one service point. Pay-outs lay pooled bills on a grid
+// of stacks; the player standing on the pile collects them all. The units
+// lying on the pile (and those still flying to the player) are kept in the
+// preferences store, so a pile comes back after a restart.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/content/field_codec.h"
 #include "engine/core/component.h"
 #include "engine/routines/routine.h"
+#include "game/money_animation.h"
+#include "game/systems/object_pooling.h"
+#include "game/utilities/shared_types.h"
 
 namespace game {
 
-class MoneyManager : public engine::Component {
+class MoneyManager : public engine::Component, public ITutorialElement {
 public:
-    int moneyAmount = 0;
-    int baseMoney = 0;
+    // Present once the gift pile has been picked up.
+    static constexpr const char* kGiftKey = "Gift";
+    // Until the UI and audio managers exist, these stay empty: the income
+    // multiplier reads 0 and a pick-up plays no sound.
+    static inline std::function<int()> incomeMultiplier;
+    static inline std::function<void()> cashSound;
 
-    // The pay-out routine; the paying service point runs it as its own.
+    int maximumMoneyCount = 80;
+    std::string id;
+    // Units per pay-out; service points change it between pay-outs.
+    float moneyAmount = 0.0f;
+    engine::Ref<engine::Transform> dropPoint;
+    // Landing cursor on the grid: x column (0, 1), y layers begun, z row (0..3).
+    glm::vec3 counter{0.0f};
+    glm::vec3 dropPointPosition{0.0f};
+    // Bills lying visible on the pile, oldest first.
+    std::vector<engine::Ref<MoneyAnimation>> moneys;
+    bool isMoneyTaken = false;
+    bool isGift = false;
+    // Units lying on the pile, with a bill or not.
+    int moneyCount = 0;
+    float baseMoney = 0.0f;
+    engine::Ref<ObjectPooling> _objectPooling;
+    std::string triggerId;
+    engine::Ref<engine::Transform> arrowTarget;
+
+    // The pay-out routine; the paying service point runs it as its own, so it
+    // stops with that component.
     engine::Routine MoneyEarned(engine::Transform& spawnPoint);
+
+    std::string TriggerId() const override { return triggerId; }
+    engine::Transform* TargetTransform() const override;
+    // No virtual cameras exist yet, so no pile has one.
+    engine::VirtualCamera* CameraUse() const override { return nullptr; }
+
+    // The preference key of the stored amount, e.g. "register_MoneyAmount1".
+    std::string AmountKey() const;
+    // Units that belong to the pile and are not in the wallet yet: on the
+    // pile or flying to the player. This is what the store holds.
+    int UncreditedUnits() const { return moneyCount + inFlight_; }
+    int visibleBills() const { return static_cast<int>(moneys.size()); }
+    // A flying bill of this pile has credited its unit.
+    void BillCredited();
+
+    void TriggerStay(engine::Collider& other) override;
+
+    static void DeclareFields(engine::FieldTable<MoneyManager>& f);
+    std::string Validate() const override;
+
+protected:
+    void Wake() override;
+    void Start() override;
+
+private:
+    static engine::Routine PayOut(engine::Ref<MoneyManager> pile, engine::Ref<engine::Transform> spawnPoint);
+    engine::Routine PickUp(engine::Ref<engine::Transform> player);
+    engine::Routine RemoveGift();
+
+    float PayOutUnits() const;
+    void LayAtOnce(float amount);
+    void LayPaidUnit(const glm::vec3& from);
+    void SendBill(MoneyAnimation& bill, const glm::vec3& target);
+    void Launch(engine::Ref<MoneyAnimation>& bill, engine::Transform* player);
+    MoneyAnimation* TakeBill();
+    void GridStep();
+    void HomeCursor();
+    void StoreAmount();
+
+    int inFlight_ = 0;
+    bool removing_ = false;
 };
 
 }  // namespace game
