@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/tweens/transform_tweens.h"
+#include "game/managers/audio_manager.h"
 #include "game/utilities/events.h"
 #include "game/utilities/helper.h"
 
@@ -122,8 +123,11 @@ engine::Routine ServiceDesk::CheckPlayer()
                 isHandleStarted = false;
                 co_return;
             }
-            // Sound and tutorial step only for a check-in that happened.
-            if (Serve() && !triggerId.empty()) Events::TutorialEvent.Raise(triggerId);
+            // Sound and tutorial step only for a service that happened.
+            if (Serve()) {
+                if (AudioManager* audio = AudioManager::Instance.get()) audio->Client();
+                if (!triggerId.empty()) Events::TutorialEvent.Raise(triggerId);
+            }
         }
         isHandleStarted = false;
         if (!PausesBeforeCycle()) co_await engine::WaitSeconds(delayBetweenProduces);
