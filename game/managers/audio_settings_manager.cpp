@@ -38,6 +38,7 @@ void AudioSettingsManager::DeclareFields(engine::FieldTable<AudioSettingsManager
     f("sfxVolumeSlider", &AudioSettingsManager::sfxVolumeSlider);
     f("soundToggle", &AudioSettingsManager::soundToggle);
     f("vibrationToggle", &AudioSettingsManager::vibrationToggle);
+    f("panel", &AudioSettingsManager::panel);
 }
 
 std::string AudioSettingsManager::Validate() const
@@ -135,12 +136,14 @@ void AudioSettingsManager::ApplyVibration(bool vibrationOn)
     if (GameManager::Instance) GameManager::Instance->isVibrationOn = vibrationOn;
 }
 
+engine::Transform& AudioSettingsManager::PanelRoot() const { return panel ? *panel : transform(); }
+
 void AudioSettingsManager::OnPanelOpened()
 {
-    engine::Transform& panel = transform();
-    if (panel.childCount() < 2) return;
-    panel.GetChild(0)->object().SetActive(true);
-    engine::Transform& window = *panel.GetChild(1);
+    engine::Transform& root = PanelRoot();
+    if (root.childCount() < 2) return;
+    root.GetChild(0)->object().SetActive(true);
+    engine::Transform& window = *root.GetChild(1);
     // A quick reopen restarts the grow-in rather than running two at once.
     engine::KillTweensOf(&window);
     window.SetLocalScale(glm::vec3(kWindowStartScale));
@@ -150,10 +153,10 @@ void AudioSettingsManager::OnPanelOpened()
 
 void AudioSettingsManager::OnPanelClosed()
 {
-    engine::Transform& panel = transform();
-    if (panel.childCount() < 2) return;
-    panel.GetChild(0)->object().SetActive(false);
-    panel.GetChild(1)->object().SetActive(false);
+    engine::Transform& root = PanelRoot();
+    if (root.childCount() < 2) return;
+    root.GetChild(0)->object().SetActive(false);
+    root.GetChild(1)->object().SetActive(false);
 }
 
 }  // namespace game

@@ -4,7 +4,9 @@
 // decibels, the listener volume, the game manager's vibration flag) and
 // stored in the preferences; at start the stored settings are restored.
 //
-// The panel's child 0 is the backdrop and child 1 the window.
+// The panel's child 0 is the backdrop and child 1 the window. The panel is
+// this object unless `panel` names another: a panel that starts hidden would
+// otherwise restore nothing until it is first opened.
 #include <string_view>
 
 #include "engine/audio/audio_mixer.h"
@@ -30,6 +32,7 @@ public:
     engine::Ref<engine::Slider> sfxVolumeSlider;
     engine::Ref<engine::Toggle> soundToggle;
     engine::Ref<engine::Toggle> vibrationToggle;
+    engine::Ref<engine::Transform> panel;
 
     void OnPanelOpened();
     void OnPanelClosed();
@@ -54,6 +57,7 @@ private:
     void RestoreSwitch(std::string_view key, engine::Toggle& toggle);
     void ApplyListenerVolume(bool soundOn);
     void ApplyVibration(bool vibrationOn);
+    engine::Transform& PanelRoot() const;
 };
 
 }  // namespace game

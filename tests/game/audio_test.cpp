@@ -41,6 +41,8 @@ struct Authored {
     float sfx = 1;
     bool sound = true;
     bool vibration = true;
+    // The panel starts hidden and the manager lives elsewhere, pointing at it.
+    bool hiddenPanel = false;
 };
 
 class SoundRun {
@@ -101,13 +103,17 @@ private:
         sfx->SetValueWithoutNotify(a.sfx);
         sound->SetIsOnWithoutNotify(a.sound);
         vibration->SetIsOnWithoutNotify(a.vibration);
-        settings = panel->AddComponent<game::AudioSettingsManager>();
+        engine::Object* host = a.hiddenPanel ? engine.CreateObject("SettingsHost") : panel;
+        host->SetActive(false);
+        settings = host->AddComponent<game::AudioSettingsManager>();
+        if (a.hiddenPanel) settings->panel = &panel->transform();
         settings->audioMixer = &mixer();
         settings->musicVolumeSlider = music;
         settings->sfxVolumeSlider = sfx;
         settings->soundToggle = sound;
         settings->vibrationToggle = vibration;
-        panel->SetActive(true);
+        host->SetActive(true);
+        panel->SetActive(!a.hiddenPanel);
     }
 };
 
@@ -270,6 +276,25 @@ TEST_F(SoundSettingsTest, PanelOpensWithAGrowingWindowAndClosesAtOnce)
     EXPECT_FLOAT_EQ(window.localScale().x, 0.1f) << "a reopen starts the grow-in again";
     run.Frames(11);
     EXPECT_FLOAT_EQ(window.localScale().x, 1.0f);
+}
+
+TEST_F(SoundSettingsTest, PanelThatStartsHiddenIsRestoredAtStartAndOpenedByItsManager)
+{
+    {
+        SoundRun run(data);
+        run.Frames();
+        run.sound->SetIsOn(false);
+        run.music->SetValue(0.5f);
+        run.Frames();
+    }
+    SoundRun run(data, {.hiddenPanel = true});
+    run.Frames();
+    EXPECT_EQ(run.listener(), 0.0f);
+    EXPECT_FLOAT_EQ(run.music->value(), 0.5f);
+    run.panel->SetActive(true);
+    run.settings->OnPanelOpened();
+    EXPECT_TRUE(run.panel->transform().GetChild(0)->object().activeSelf());
+    EXPECT_FLOAT_EQ(run.panel->transform().GetChild(1)->localScale().x, 0.1f);
 }
 
 class EffectsTest : public SoundSettingsTest {};
