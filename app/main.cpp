@@ -3,6 +3,26 @@
 
 #include "app/game_session.h"
 #include "app/options.h"
+#include "app/window_run.h"
+
+namespace {
+
+int Run(const app::Options& options)
+{
+    switch (options.display) {
+    case app::DisplayMode::Headless: return app::RunHeadless(options);
+    case app::DisplayMode::Window: return app::RunWindowed(options);
+    case app::DisplayMode::Auto: break;
+    }
+    if (app::CanOpenWindow()) {
+        const int code = app::RunWindowed(options);
+        if (code != app::kNoWindow) return code;
+    }
+    std::cerr << "concourse: no display here; running headless\n";
+    return app::RunHeadless(options);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,10 +38,5 @@ int main(int argc, char** argv)
     }
     if (options.dataDir.empty()) options.dataDir = app::DefaultDataDir();
     if (options.contentDir.empty()) options.contentDir = app::FindContentDir(argv[0]);
-    if (options.display == app::DisplayMode::Window) {
-        std::cerr << "concourse: this build has no window yet; running headless\n";
-    } else if (options.display == app::DisplayMode::Auto) {
-        std::cerr << "concourse: no window front-end yet; running headless\n";
-    }
-    return app::RunHeadless(options);
+    return Run(options);
 }

@@ -17,19 +17,15 @@ namespace {
 // An element shrunk below this many pixels is closed and neither drawn nor hit.
 constexpr float kVisibleScale = 1e-3f;
 
-bool Interactive(const Object& o)
+// Widgets, and pictures (panels, backdrops): a press on them is not a press on the floor.
+bool TakesPointer(const Object& o)
 {
     const auto* button = o.GetComponent<Button>();
     const auto* toggle = o.GetComponent<Toggle>();
     const auto* slider = o.GetComponent<Slider>();
-    return (button && button->isLive()) || (toggle && toggle->isLive()) ||
-           (slider && slider->isLive() && !slider->worldSpace);
-}
-
-bool IsPanel(const Object& o)
-{
     const auto* image = o.GetComponent<Image>();
-    return image && image->isLive() && !image->worldSpace;
+    return (button && button->isLive()) || (toggle && toggle->isLive()) ||
+           (slider && slider->isLive() && !slider->worldSpace) || (image && image->isLive() && !image->worldSpace);
 }
 
 }  // namespace
@@ -62,37 +58,30 @@ void UiLayout::AddChildren(const Object& parent, const Frame& frame, const Canva
 {
     for (const Transform* child : parent.transform().children()) {
         Object& o = child->object();
-        if (!o.activeSelf()) continue;
+        if (!o.activeSelf() || o.GetComponent<Canvas>()) continue;
         const auto* rect = o.GetComponent<RectTransform>();
-        if (!rect || o.GetComponent<Canvas>()) continue;
         const glm::vec3 local = child->localScale();
+        const glm::vec2 offset = (rect ? rect->anchoredPosition : glm::vec2(0.0f)) +
+                                 glm::vec2(child->localPosition().x, child->localPosition().y);
+        const glm::vec2 anchor = rect ? rect->anchor : glm::vec2(0.5f);
         Frame f;
         f.scale = frame.scale * glm::vec2(local.x, local.y);
-        const glm::vec2 anchorPoint = frame.centre + (rect->anchor - 0.5f) * frame.size * frame.scale;
-        f.centre = anchorPoint + rect->anchoredPosition * frame.scale;
-        f.size = rect->sizeDelta;
+        f.centre = frame.centre + (anchor - 0.5f) * frame.size * frame.scale + offset * frame.scale;
+        f.size = rect ? rect->sizeDelta : frame.size;
         if (std::abs(f.scale.x) < kVisibleScale || std::abs(f.scale.y) < kVisibleScale) continue;
+        // A plain object groups its children over its parent's rectangle.
+        if (!rect) {
+            AddChildren(o, f, fit);
+            continue;
+        }
         // Children are placed against the unscaled size; the scale is applied once.
         const glm::vec2 half = f.size * glm::abs(f.scale) * 0.5f;
         const glm::vec2 topLeft = fit.ToWindow(f.centre + glm::vec2(-half.x, half.y));
         const glm::vec2 bottomRight = fit.ToWindow(f.centre + glm::vec2(half.x, -half.y));
-        const size_t index = elements_.size();
         elements_.push_back({&o, topLeft, bottomRight,
-                             std::min(std::abs(f.scale.x), std::abs(f.scale.y)) * fit.pixelsPerUnit, false});
+                             std::min(std::abs(f.scale.x), std::abs(f.scale.y)) * fit.pixelsPerUnit, TakesPointer(o)});
         AddChildren(o, f, fit);
-        MarkBlocking(index);
     }
-}
-
-void UiLayout::MarkBlocking(size_t index)
-{
-    // Everything after the element was laid out below it.
-    const Object& o = *elements_[index].object;
-    const auto descendantBlocks = [&] {
-        return std::any_of(elements_.begin() + static_cast<long>(index) + 1, elements_.end(),
-                           [](const UiElement& e) { return e.blocksPointer; });
-    };
-    elements_[index].blocksPointer = Interactive(o) || (IsPanel(o) && descendantBlocks());
 }
 
 bool UiLayout::BlocksPointer(glm::vec2 windowPoint) const

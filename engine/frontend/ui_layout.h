@@ -2,7 +2,10 @@
 // Where each screen-UI element sits in the window, worked out from the UI
 // model: canvases fit the window by their reference resolution, each
 // RectTransform is placed against its parent's rectangle and shrinks with its
-// object's scale (which is how panels pop open). Needs no graphics.
+// object's scale (which is how panels pop open). The transform's local
+// position adds to the anchored position, in canvas units (which is how
+// panels slide in). An object with no RectTransform groups its children over
+// its parent's rectangle. Needs no graphics.
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -43,7 +46,7 @@ public:
     // Lays out every live canvas, in sort order, elements in tree order.
     void Build(const Engine& engine, glm::vec2 windowSize);
     const std::vector<UiElement>& elements() const { return elements_; }
-    // True when an interactive widget, or a panel holding one, covers the point.
+    // True when a widget or a picture (a panel, a backdrop) covers the point.
     bool BlocksPointer(glm::vec2 windowPoint) const;
 
 private:
@@ -53,8 +56,6 @@ private:
         glm::vec2 scale;
     };
     void AddChildren(const Object& parent, const Frame& frame, const CanvasFit& fit);
-    // A widget takes the pointer, and so does a panel holding one.
-    void MarkBlocking(size_t index);
 
     std::vector<Canvas*> canvases_;
     std::vector<UiElement> elements_;

@@ -30,6 +30,7 @@ constexpr ImU32 kToggleOffColor = IM_COL32(120, 120, 130, 255);
 constexpr ImU32 kKnobColor = IM_COL32(250, 250, 250, 255);
 constexpr ImU32 kSpriteNameColor = IM_COL32(0, 0, 0, 110);
 constexpr glm::vec2 kWorldWidgetSize{160.0f, 22.0f};
+constexpr float kVisibleScale = 1e-3f;
 constexpr ImGuiWindowFlags kOverlayFlags =
     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing |
@@ -152,9 +153,12 @@ void UiPainter::PaintWorldLabels(const CameraView& camera, glm::vec2 windowSize,
         const bool world = (text && text->worldSpace) || (slider && slider->worldSpace) || (image && image->worldSpace);
         glm::vec2 at;
         if (!world || !camera.Project(c->transform().position(), windowSize, at)) continue;
+        // Popups grow from a zero scale.
+        const float scale = std::abs(c->transform().lossyScale().y) * pixelsPerUnit;
+        if (scale < kVisibleScale) continue;
         const auto* rect = c->GetComponent<RectTransform>();
-        const glm::vec2 half = (rect ? rect->sizeDelta : kWorldWidgetSize) * pixelsPerUnit * 0.5f;
-        if (text) Label(draw, at, text->fontSize * pixelsPerUnit, Colour(text->color), text->text());
+        const glm::vec2 half = (rect ? rect->sizeDelta : kWorldWidgetSize) * scale * 0.5f;
+        if (text) Label(draw, at, text->fontSize * scale, Colour(text->color), text->text());
         if (slider) Bar(draw, at - half, at + half, slider->normalizedValue(), kFillColor);
         if (image) Bar(draw, at - half, at + half, image->fillAmount, Colour(image->color));
     }

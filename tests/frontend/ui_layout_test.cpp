@@ -94,6 +94,20 @@ TEST_F(UiLayoutTest, ScaleShrinksAPanelAndWhatIsInItAboutItsCentre)
     EXPECT_FLOAT_EQ(Find(toggle)->scale, 0.25f);
 }
 
+TEST_F(UiLayoutTest, TheTransformsPositionSlidesAnElementAndAPlainGroupPassesThrough)
+{
+    engine::Object* shop = Add(canvas, "Shop", {0.0f, 0.0f}, {200.0f, 100.0f});
+    shop->transform().SetLocalPosition({0.0f, -2500.0f, 0.0f});
+    engine::Object* group = engine.CreateObject("Settings", &canvas->transform());
+    group->transform().SetLocalScale(glm::vec3(0.5f));
+    engine::Object* inGroup = Add(group, "Close", {400.0f, 0.0f}, {100.0f, 100.0f});
+    Build();
+    // Slid 2500 canvas units down: 1250 pixels below the centre.
+    ExpectRect(Find(shop), {220.0f, 1705.0f}, {320.0f, 1755.0f});
+    EXPECT_EQ(Find(group), nullptr);
+    ExpectRect(Find(inGroup), {357.5f, 467.5f}, {382.5f, 492.5f});
+}
+
 TEST_F(UiLayoutTest, ClosedPanelsAndInactiveObjectsAreLeftOutWithTheirChildren)
 {
     engine::Object* closed = Add(canvas, "Shop", {0.0f, 0.0f}, {800.0f, 800.0f});
@@ -120,7 +134,7 @@ TEST_F(UiLayoutTest, CanvasesAreLaidOutInSortOrder)
     EXPECT_EQ(layout.elements()[1].object, onFront);
 }
 
-TEST_F(UiLayoutTest, WidgetsAndPanelsHoldingThemTakeThePointerButLabelsDoNot)
+TEST_F(UiLayoutTest, WidgetsAndPicturesTakeThePointerButLabelsAndTheFloorDoNot)
 {
     engine::Object* button = Add(canvas, "SettingsButton", {-400.0f, 800.0f}, {160.0f, 160.0f});
     button->AddComponent<engine::Button>();
@@ -128,9 +142,10 @@ TEST_F(UiLayoutTest, WidgetsAndPanelsHoldingThemTakeThePointerButLabelsDoNot)
     label->AddComponent<engine::Text>();
     engine::Object* backdrop = Add(canvas, "Backdrop", {0.0f, -600.0f}, {400.0f, 200.0f});
     backdrop->AddComponent<engine::Image>();
-    engine::Object* panel = Add(canvas, "Settings", {0.0f, 0.0f}, {600.0f, 600.0f});
-    panel->AddComponent<engine::Image>();
-    Add(panel, "Sound", {0.0f, 200.0f}, {100.0f, 60.0f})->AddComponent<engine::Toggle>();
+    // A plain group object holds the panel's widgets.
+    engine::Object* group = engine.CreateObject("Settings", &canvas->transform());
+    Add(group, "Window", {0.0f, 0.0f}, {600.0f, 600.0f})->AddComponent<engine::Image>();
+    Add(group, "Sound", {0.0f, 200.0f}, {100.0f, 60.0f})->AddComponent<engine::Toggle>();
     Build();
 
     struct Case {
@@ -141,7 +156,7 @@ TEST_F(UiLayoutTest, WidgetsAndPanelsHoldingThemTakeThePointerButLabelsDoNot)
     const Case cases[] = {
         {"on the button", {140.0f, 1760.0f}, true},
         {"on the money label", {840.0f, 1760.0f}, false},
-        {"on an image holding no widget", {540.0f, 360.0f}, false},
+        {"on a backdrop", {540.0f, 360.0f}, true},
         {"on the panel's empty part", {540.0f, 760.0f}, true},
         {"on the toggle in the panel", {540.0f, 1160.0f}, true},
         {"on the open floor", {540.0f, 200.0f}, false},

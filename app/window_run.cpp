@@ -1,0 +1,79 @@
+#include "app/window_run.h"
+
+#include <iostream>
+
+#include "app/game_session.h"
+#include "app/input_script.h"
+#include "engine/content/content.h"
+#include "engine/frontend/frontend.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kExitBadInput = 2;
+
+bool LimitReached(const Options& options, const engine::FrameTime& time)
+{
+    if (options.frames) return time.frameCount >= *options.frames;
+    if (options.seconds) return time.unscaledTime >= *options.seconds - 1e-9;
+    return false;
+}
+
+// Plays until the window closes or the run's length is reached.
+int Play(const Options& options, GameSession& session, engine::frontend::Frontend& frontend, InputScript& script)
+{
+    engine::Engine& engine = session.engine();
+    double dt = options.dt;
+    while (frontend.HandleEvents()) {
+        if (std::string error = script.ApplyDue(engine, engine.time().time); !error.empty()) {
+            std::cerr << "concourse: input script " << options.input.string() << ", " << error << "\n";
+            return 1;
+        }
+        session.Step(static_cast<float>(dt));
+        frontend.Draw();
+        if (LimitReached(options, engine.time())) break;
+        dt = frontend.Present();
+    }
+    if (!options.screenshot.empty() && !frontend.Screenshot(options.screenshot)) return 1;
+    return 0;
+}
+
+}  // namespace
+
+bool CanOpenWindow() { return engine::frontend::DisplayAvailable(); }
+
+int RunWindowed(const Options& options)
+{
+    InputScript script;
+    if (!options.input.empty()) {
+        InputScript::LoadResult loaded = InputScript::Load(options.input);
+        if (!loaded.error.empty()) {
+            std::cerr << "concourse: " << loaded.error << "\n";
+            return kExitBadInput;
+        }
+        script = std::move(loaded.script);
+    }
+    try {
+        GameSession session(options);
+        int code = 0;
+        {
+            engine::frontend::Frontend frontend(session.engine());
+            session.Begin();
+            code = Play(options, session, frontend, script);
+        }
+        if (code == 0 && !options.report.empty() && !session.WriteReport(options.report)) {
+            std::cerr << "concourse: cannot write the report to " << options.report << "\n";
+            return 1;
+        }
+        return code;
+    } catch (const engine::frontend::WindowError& e) {
+        std::cerr << "concourse: " << e.what() << "\n";
+        return kNoWindow;
+    } catch (const engine::ContentLoadError& e) {
+        std::cerr << "concourse: content error:\n" << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace app
