@@ -16,16 +16,21 @@ layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
+out vec3 vWorld;
 void main() {
     vNormal = mat3(transpose(inverse(uModel))) * aNormal;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    gl_Position = uViewProjection * world;
 }
 )";
 
 // A sun from above and behind the camera, a sky fill and a little ambient,
-// lit from both sides so open shapes read the same either way round.
+// lit from both sides so open shapes read the same either way round. Faces
+// looking up get faint 2 m tiles, so walking shows against a plain floor.
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
+in vec3 vWorld;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
@@ -33,7 +38,9 @@ void main() {
     vec3 sun = normalize(vec3(0.35, 0.85, -0.4));
     float diffuse = abs(dot(n, sun));
     float sky = 0.5 + 0.5 * n.y;
-    vec3 lit = uColor.rgb * (0.35 + 0.55 * diffuse + 0.15 * sky);
+    vec2 cell = floor(vWorld.xz * 0.5);
+    float tile = n.y > 0.9 ? 0.025 * mod(cell.x + cell.y, 2.0) : 0.0;
+    vec3 lit = uColor.rgb * (0.35 + 0.55 * diffuse + 0.15 * sky - tile);
     fragColor = vec4(min(lit, vec3(1.0)), uColor.a);
 }
 )";
