@@ -8,6 +8,9 @@
 //   co_await WaitUnscaled(s);      the same on unscaled time
 //   co_await WaitUntil(predicate); checked once per frame
 //   co_await OtherRoutine();       runs it nested, resuming when it ends
+//
+// Never write a lambda inside a co_await expression: GCC 12 destroys such a
+// closure twice. Name it first:  auto ready = [..] {..}; co_await WaitUntil(ready);
 #include <coroutine>
 #include <exception>
 #include <functional>
