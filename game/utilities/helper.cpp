@@ -17,7 +17,10 @@ constexpr glm::vec3 kArcDrop{0.0f, 1.0f, 0.0f};
 glm::vec3 ArcCentre(const glm::vec3& s, const glm::vec3& e) { return (s + e) * 0.5f - kArcDrop; }
 
 // The common stepping: calls write(t) once per frame until t has reached 1.
-// Stops early if the object it writes has been destroyed.
+// Stops early if the object it writes has been destroyed. Callers make the
+// routine in its own statement before awaiting it: GCC 12 destroys the
+// temporaries of a co_await expression twice, which over-releases the
+// handles they hold.
 template <class Write>
 Routine Step(Ref<Transform> object, float duration, Write write)
 {
@@ -53,25 +56,28 @@ Routine RotationChanger(Transform& object, glm::vec3 startRotation, glm::vec3 fi
 
 Routine MovetoPoint(Transform& object, glm::vec3 stopPos, float duration)
 {
-    co_await Step(Ref<Transform>(&object), duration, [start = object.position(), stopPos](Transform& o, float t) {
+    Routine steps = Step(Ref<Transform>(&object), duration, [start = object.position(), stopPos](Transform& o, float t) {
         o.SetPosition(start + (stopPos - start) * t);
     });
+    co_await std::move(steps);
 }
 
 Routine MovetoMovingObject(Transform& object, Transform& stopPos, float duration)
 {
     const glm::vec3 start = object.position();
     Ref<Transform> target(&stopPos);
-    co_await Step(Ref<Transform>(&object), duration, [start, target](Transform& o, float t) {
+    Routine steps = Step(Ref<Transform>(&object), duration, [start, target](Transform& o, float t) {
         if (target) o.SetPosition(start + (target->position() - start) * t);
     });
+    co_await std::move(steps);
 }
 
 Routine MovetoPointWithRising(Transform& object, glm::vec3 jumpPoint, float duration)
 {
     const glm::vec3 start = object.position();
-    co_await Step(Ref<Transform>(&object), duration,
+    Routine steps = Step(Ref<Transform>(&object), duration,
                   [start, jumpPoint](Transform& o, float t) { o.SetPosition(ArcPoint(start, jumpPoint, t)); });
+    co_await std::move(steps);
 }
 
 Routine MovetoMovingObjectWithRising(Transform& object, Transform& stopPos, float duration)
@@ -80,21 +86,23 @@ Routine MovetoMovingObjectWithRising(Transform& object, Transform& stopPos, floa
     // a stays as it was at the start; the centre and b follow the target.
     const glm::vec3 a = start - ArcCentre(start, stopPos.position());
     Ref<Transform> target(&stopPos);
-    co_await Step(Ref<Transform>(&object), duration, [start, a, target](Transform& o, float t) {
+    Routine steps = Step(Ref<Transform>(&object), duration, [start, a, target](Transform& o, float t) {
         if (!target) return;
         const glm::vec3 e = target->position();
         const glm::vec3 c = ArcCentre(start, e);
         o.SetPosition(c + engine::SlerpVector(a, e - c, t));
     });
+    co_await std::move(steps);
 }
 
 Routine MovetoPlayerHandWithRising(Transform& object, glm::vec3 jumpPoint, float duration, bool)
 {
     Ref<Transform> self(&object);
     const glm::vec3 start = object.localPosition();
-    co_await Step(self, duration, [start, jumpPoint](Transform& o, float t) {
+    Routine steps = Step(self, duration, [start, jumpPoint](Transform& o, float t) {
         o.SetLocalPosition(ArcPoint(start, jumpPoint, t));
     });
+    co_await std::move(steps);
     if (!self) co_return;
     self->SetLocalEulerAngles(glm::vec3(0.0f));
     self->SetParent(nullptr, true);
@@ -107,9 +115,10 @@ Routine FadeIn(glm::vec3 targetSize, Transform& object, float fadeInOutDuration)
     for (int i = 0; parent && i < parent->childCount(); ++i) {
         Transform* child = parent->GetChild(parent->childCount() - 1 - i);
         const glm::vec3 captured = child->localScale();
-        co_await Step(Ref<Transform>(child), fadeInOutDuration, [captured, targetSize](Transform& o, float t) {
+        Routine steps = Step(Ref<Transform>(child), fadeInOutDuration, [captured, targetSize](Transform& o, float t) {
             o.SetLocalScale(captured + (targetSize - captured) * t);
         });
+        co_await std::move(steps);
         co_await engine::WaitSeconds(0.1);
     }
 }
