@@ -35,11 +35,13 @@ glm::vec3 RandomTumble(engine::Random& random)
 
 void MoneyAnimation::MoneyCollectedAnimation(engine::Transform* player, MoneyManager* pile)
 {
-    StartRoutine(Flight(engine::Ref<engine::Transform>(player), engine::Ref<MoneyManager>(pile)));
+    StartRoutine(Flight(player, pile));
 }
 
-engine::Routine MoneyAnimation::Flight(engine::Ref<engine::Transform> player, engine::Ref<MoneyManager> pile)
+engine::Routine MoneyAnimation::Flight(engine::Transform* playerTransform, MoneyManager* owningPile)
 {
+    const engine::Ref<engine::Transform> player(playerTransform);
+    const engine::Ref<MoneyManager> pile(owningPile);
     engine::Random& random = engine().Get<engine::Random>();
     co_await engine::WaitSeconds(random.Range(0.0f, kMaxStartDelay));
 

@@ -22,7 +22,7 @@ public:
     static constexpr float kRestScale = 0.7f;
 
 private:
-    engine::Routine Flight(engine::Ref<engine::Transform> player, engine::Ref<MoneyManager> pile);
+    engine::Routine Flight(engine::Transform* playerTransform, MoneyManager* owningPile);
 };
 
 }  // namespace game

@@ -95,18 +95,20 @@ void MoneyManager::TriggerStay(engine::Collider& other)
 {
     if (isMoneyTaken || removing_ || !other.GetComponent<PlayerController>()) return;
     isMoneyTaken = true;
-    StartRoutine(PickUp(engine::Ref<engine::Transform>(&other.transform())));
+    StartRoutine(PickUp(&other.transform()));
 }
 
 engine::Routine MoneyManager::MoneyEarned(engine::Transform& spawnPoint)
 {
-    return PayOut(engine::Ref<MoneyManager>(this), engine::Ref<engine::Transform>(&spawnPoint));
+    return PayOut(this, &spawnPoint);
 }
 
 // Static, holding the pile by a weak handle: the routine runs on the paying
 // component and may outlive the pile.
-engine::Routine MoneyManager::PayOut(engine::Ref<MoneyManager> pile, engine::Ref<engine::Transform> spawnPoint)
+engine::Routine MoneyManager::PayOut(MoneyManager* payingPile, engine::Transform* spawn)
 {
+    const engine::Ref<MoneyManager> pile(payingPile);
+    const engine::Ref<engine::Transform> spawnPoint(spawn);
     for (int i = 0; pile && static_cast<float>(i) < pile->PayOutUnits(); ++i) {
         pile->LayPaidUnit(spawnPoint ? spawnPoint->position() : pile->transform().position());
         co_await engine::WaitSeconds(kBillInterval);
@@ -202,8 +204,9 @@ void MoneyManager::BillCredited()
     StoreAmount();
 }
 
-engine::Routine MoneyManager::PickUp(engine::Ref<engine::Transform> player)
+engine::Routine MoneyManager::PickUp(engine::Transform* playerTransform)
 {
+    const engine::Ref<engine::Transform> player(playerTransform);
     HomeCursor();
     std::vector<engine::Ref<MoneyAnimation>> flying = moneys;
     if (!triggerId.empty()) Events::TutorialEvent.Raise(triggerId);

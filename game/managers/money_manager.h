@@ -74,8 +74,8 @@ protected:
     void Start() override;
 
 private:
-    static engine::Routine PayOut(engine::Ref<MoneyManager> pile, engine::Ref<engine::Transform> spawnPoint);
-    engine::Routine PickUp(engine::Ref<engine::Transform> player);
+    static engine::Routine PayOut(MoneyManager* payingPile, engine::Transform* spawn);
+    engine::Routine PickUp(engine::Transform* playerTransform);
     engine::Routine RemoveGift();
 
     float PayOutUnits() const;
