@@ -59,6 +59,11 @@ void PlayerController::DeclareFields(engine::FieldTable<PlayerController>& f)
     f("moneyGainText", &PlayerController::moneyGainText);
     f("max", &PlayerController::max);
     f("stackSize", &PlayerController::stackSize);
+    f("spaceBetweenItems", &PlayerController::spaceBetweenItems);
+    f("handPoint", &PlayerController::handPoint);
+    f("moneyIconTemplate", &PlayerController::moneyIconTemplate);
+    f("spawnCount", &PlayerController::spawnCount);
+    f("stackMovementCheck", &PlayerController::stackMovementCheck);
 }
 
 std::string PlayerController::Validate() const
@@ -75,6 +80,7 @@ void PlayerController::Wake()
     cam.Reset(engine::Camera::main());
     _controller.Reset(GetComponent<engine::CharacterController>());
     _pooling = ObjectPooling::instance;
+    CreatePaymentIcons();
 }
 
 void PlayerController::OnEnabled()
@@ -82,6 +88,7 @@ void PlayerController::OnEnabled()
     Events::UpgradeEvent.Add(this, &PlayerController::UpgradePlayer);
     Events::SkinChangeEvent.Add(this, &PlayerController::SetSkin);
     Events::MoneyGainingEvent.Add(this, &PlayerController::MoneyGained);
+    Events::AddStackObjectEvent.Add(this, &PlayerController::AddStackObject);
 }
 
 void PlayerController::OnDisabled()
@@ -89,6 +96,7 @@ void PlayerController::OnDisabled()
     Events::UpgradeEvent.Remove(this, &PlayerController::UpgradePlayer);
     Events::SkinChangeEvent.Remove(this, &PlayerController::SetSkin);
     Events::MoneyGainingEvent.Remove(this, &PlayerController::MoneyGained);
+    Events::AddStackObjectEvent.Remove(this, &PlayerController::AddStackObject);
     engine::KillTweensOf(&transform());
     // The popup routine stops here; a half-run streak must not block the next.
     ResetPopup();

@@ -15,7 +15,9 @@
 #include "engine/input/joystick.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/content/content.h"
 #include "engine/ui/text.h"
+#include "game/controllers/collectible_controller.h"
 #include "game/utilities/shared_types.h"
 
 namespace game {
@@ -72,6 +74,33 @@ public:
     // because upgrades change them.
     engine::Ref<engine::Object> max;
     int stackSize = 5;
+    // Bottom first; only the MAX marker cares about stackSize, more may join.
+    std::vector<engine::Ref<CollectibleController>> collectiblesList;
+    float spaceBetweenItems = 0.4f;
+    engine::Ref<engine::Transform> handPoint;
+    // Visual only: the buy zone does the debit. At least 4 keep a 0.1 s
+    // payment rhythm from relaunching an icon still in flight.
+    engine::Template moneyIconTemplate;
+    int spawnCount = 4;
+    // When set, the stack stays where it is instead of following the hand.
+    bool stackMovementCheck = false;
+
+    // The local point above the hand where the next item lands.
+    glm::vec3 HandPointPosition() const;
+    bool IsPlayerFirstItem() const { return collectiblesList.empty(); }
+    // Despite its name, true while the stack HOLDS items: the trash bin
+    // relies on exactly this.
+    bool IsPlayerHandEmpty() const { return !collectiblesList.empty(); }
+    engine::Transform* HandPointTransform() const { return handPoint.get(); }
+    // True while below capacity.
+    bool PlayerStackCheck() const { return static_cast<int>(collectiblesList.size()) < stackSize; }
+    // The top item, now off the stack and back in its pool 0.3 s later; none when empty.
+    CollectibleController* TakeCollectibleToTrash();
+    // The lowest item of that kind; the rest are laid out again at once.
+    CollectibleController* TakeCollectibleToConvertMachine(CollectibleType collectibleType);
+    // Flies one payment icon from the character to target.
+    void MoneyPayment(engine::Transform& target);
+    void AddStackObject(CollectibleController* item);
 
     // ---- Operations ----
     // Movement blend of this frame; desks treat below 0.1 as standing still.
@@ -109,8 +138,18 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisabled() override;
+    void LateStep() override;
 
 private:
+    void CreatePaymentIcons();
+    engine::Routine JoinStack(CollectibleController* joining);
+    engine::Routine ReturnToPool(CollectibleController* leaving);
+    void FollowHand();
+    void ShowMaxMarker();
+    void HideMaxMarker();
+    void RelayStack();
+    void SetCarrying(bool carrying);
+
     void CheckUpgrades();
     void ReadStick();
     void InputMagnitude();
