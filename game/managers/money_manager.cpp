@@ -41,7 +41,6 @@ void MoneyManager::DeclareFields(engine::FieldTable<MoneyManager>& f)
     f("id", &MoneyManager::id);
     f("moneyAmount", &MoneyManager::moneyAmount);
     f("dropPoint", &MoneyManager::dropPoint);
-    f("dropPointPosition", &MoneyManager::dropPointPosition);
     f("isGift", &MoneyManager::isGift);
     f("triggerId", &MoneyManager::triggerId);
     f("arrowTarget", &MoneyManager::arrowTarget);
@@ -66,7 +65,12 @@ std::string MoneyManager::AmountKey() const
     return id + "_MoneyAmount" + std::to_string(engine().activeScene());
 }
 
-void MoneyManager::Wake() { baseMoney = moneyAmount; }
+void MoneyManager::Wake()
+{
+    baseMoney = moneyAmount;
+    // The cursor's home is where the scene put the drop point.
+    dropPointPosition = dropPoint->localPosition();
+}
 
 void MoneyManager::Start()
 {

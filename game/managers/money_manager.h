@@ -34,6 +34,7 @@ public:
     engine::Ref<engine::Transform> dropPoint;
     // Landing cursor on the grid: x column (0, 1), y layers begun, z row (0..3).
     glm::vec3 counter{0.0f};
+    // The cursor's home: the drop point's local position in the scene.
     glm::vec3 dropPointPosition{0.0f};
     // Bills lying visible on the pile, oldest first.
     std::vector<engine::Ref<MoneyAnimation>> moneys;
