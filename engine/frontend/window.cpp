@@ -71,7 +71,8 @@ Window::~Window()
     ImGui::DestroyContext();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // All of SDL, so the desktop-bus connection it opened goes too.
+    SDL_Quit();
 }
 
 glm::ivec2 Window::size() const
