@@ -1,0 +1,56 @@
+#include "game/systems/cleaning/cleaning_bar.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "game/controllers/collectible_controller.h"
+#include "game/managers/ui_manager.h"
+#include "game/utilities/events.h"
+
+namespace game::Cleaning {
+
+namespace {
+const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+}
+
+float Progress(float elapsed, float duration) { return duration > 0.0f ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f; }
+
+float BarValue(float elapsed, float duration) { return elapsed + (duration - elapsed) * Progress(elapsed, duration); }
+
+bool IsFull(const engine::Slider& bar, float duration) { return bar.value() >= duration; }
+
+engine::Routine FillBar(engine::Slider* bar, float duration, std::function<void(float)> onStep,
+                        std::function<bool()> keepGoing)
+{
+    const engine::Ref<engine::Slider> shown(bar);
+    if (!shown) co_return;
+    shown->SetMaxValue(duration);
+    float elapsed = shown->value();
+    while (shown && !IsFull(*shown, duration)) {
+        elapsed += engine::DeltaTime();
+        shown->SetValue(BarValue(elapsed, duration));
+        onStep(Progress(elapsed, duration));
+        if (!keepGoing()) co_return;
+        co_await engine::NextFrame();
+    }
+}
+
+int CoinCount(int moneyAmount)
+{
+    const UIManager* ui = UIManager::Instance.get();
+    return moneyAmount * ((ui ? ui->GetMultiplier() : 0) + 1);
+}
+
+engine::Routine PayCoins(engine::Component* runner, engine::Template coin, glm::vec3 at, int count)
+{
+    const engine::Ref<engine::Component> owner(runner);
+    for (int i = 0; i < count && owner; ++i) {
+        engine::Object* made = owner->engine().Get<engine::Content>().Instantiate(coin, at, kNoRotation);
+        if (auto* c = made ? made->GetComponent<CollectibleController>() : nullptr)
+            owner->StartRoutine(c->CollectAnimationToPlayerCleaning());
+        Events::MoneyGainingEvent.Raise(1);
+        co_await engine::WaitSeconds(kCoinSpacingSeconds);
+    }
+}
+
+}  // namespace game::Cleaning
