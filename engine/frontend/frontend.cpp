@@ -7,7 +7,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/device/device.h"
-#include "engine/frontend/camera_view.h"
 #include "engine/frontend/screenshot.h"
 #include "engine/input/joystick.h"
 
@@ -17,8 +16,6 @@ namespace {
 
 // The stick's reach, as a share of the window's width.
 constexpr float kStickRadiusShare = 0.12f;
-// World-space labels are sized like the phone canvas they were made for.
-constexpr glm::vec2 kWorldLabelReference{1080.0f, 1920.0f};
 
 float StickRadius(glm::ivec2 windowSize) { return kStickRadiusShare * static_cast<float>(windowSize.x); }
 
@@ -84,7 +81,7 @@ bool Frontend::Handle(const SDL_Event& e)
 void Frontend::PointerDown(int pointer, glm::vec2 at)
 {
     // Widgets take the pointer first.
-    if (!layout_.BlocksPointer(at)) stick_.Press(pointer, at);
+    if (!frame_.layout().BlocksPointer(at)) stick_.Press(pointer, at);
 }
 
 void Frontend::Draw()
@@ -94,15 +91,9 @@ void Frontend::Draw()
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    layout_.Build(engine_, windowSize);
-    painter_.Paint(layout_, windowSize);
-    const CameraView camera = MainCameraView(windowSize.x / std::max(windowSize.y, 1.0f));
-    painter_.PaintWorldLabels(camera, windowSize, FitCanvas(kWorldLabelReference, windowSize).pixelsPerUnit);
-    painter_.PaintStick(stick_);
+    frame_.Build(engine_, windowSize, stick_);
     ImGui::Render();
-
-    drawList_.Build(engine_);
-    scene_.Draw(drawList_, camera.setup, framebuffer, camera.background);
+    scene_.Draw(frame_.drawList(), frame_.camera().setup, framebuffer, frame_.camera().background);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 

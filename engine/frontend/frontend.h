@@ -6,12 +6,10 @@
 // A frame:  HandleEvents() → engine.Step(dt) → Draw() → [Screenshot()] → Present() gives the next dt.
 #include <filesystem>
 
-#include "engine/frontend/draw_list.h"
 #include "engine/frontend/floating_stick.h"
+#include "engine/frontend/frame_builder.h"
 #include "engine/frontend/frame_pacer.h"
 #include "engine/frontend/scene_renderer.h"
-#include "engine/frontend/ui_layout.h"
-#include "engine/frontend/ui_painter.h"
 #include "engine/frontend/window.h"
 
 union SDL_Event;
@@ -48,11 +46,9 @@ private:
     Engine& engine_;
     Window window_;
     SceneRenderer scene_;
-    UiPainter painter_;
+    FrameBuilder frame_;
     FramePacer pacer_;
     FloatingStick stick_;
-    DrawList drawList_;
-    UiLayout layout_;
 };
 
 }  // namespace engine::frontend

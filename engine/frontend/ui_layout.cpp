@@ -44,8 +44,10 @@ void UiLayout::Build(const Engine& engine, glm::vec2 windowSize)
     canvases_.clear();
     for (Component* c : engine.components())
         if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->isLive()) canvases_.push_back(canvas);
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // An insertion sort: stable like std::stable_sort, but with no buffer to allocate.
+    const auto bySortOrder = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
+    for (auto it = canvases_.begin(); it != canvases_.end(); ++it)
+        std::rotate(std::upper_bound(canvases_.begin(), it, *it, bySortOrder), it, it + 1);
     for (const Canvas* canvas : canvases_) {
         const CanvasFit fit = FitCanvas(canvas->referenceResolution, windowSize);
         const glm::vec3 s = canvas->transform().localScale();

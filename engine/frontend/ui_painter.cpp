@@ -141,11 +141,11 @@ void UiPainter::Draw(const UiElement& e)
         Label(draw, (e.min + e.max) * 0.5f, text->fontSize * e.scale, Colour(text->color), text->text());
 }
 
-void UiPainter::PaintWorldLabels(const CameraView& camera, glm::vec2 windowSize, float pixelsPerUnit)
+void UiPainter::PaintWorldLabels(const Engine& engine, const CameraView& camera, glm::vec2 windowSize, float pixelsPerUnit)
 {
     ImDrawList& draw = *ImGui::GetBackgroundDrawList();
     ImGui::PushFont(font_);
-    for (Component* c : Engine::Current().components()) {
+    for (Component* c : engine.components()) {
         if (!c->isLive()) continue;
         const auto* text = dynamic_cast<const Text*>(c);
         const auto* slider = dynamic_cast<const Slider*>(c);

@@ -6,6 +6,10 @@
 
 struct ImFont;
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::frontend {
 
 struct CameraView;
@@ -20,7 +24,7 @@ public:
 
     // Between ImGui::NewFrame and ImGui::Render.
     void Paint(const UiLayout& layout, glm::vec2 windowSize);
-    void PaintWorldLabels(const CameraView& camera, glm::vec2 windowSize, float pixelsPerUnit);
+    void PaintWorldLabels(const Engine& engine, const CameraView& camera, glm::vec2 windowSize, float pixelsPerUnit);
     void PaintStick(const FloatingStick& stick);
 
 private:
