@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/content/field_codec.h"
+#include "engine/content/scene_methods.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ struct ComponentRegistrar {
         ComponentRegistry::Instance().Add(
             {name, executionOrder, [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, &FieldsOf<T>()},
             typeid(T));
+        SceneMethods::Instance().AddType(name, &MethodsOf<T>());
     }
 };
 

@@ -27,6 +27,10 @@ struct LoadContext {
     Transform* templateRoot = nullptr;
     std::vector<std::function<void()>> fixups;
     std::vector<ContentError> errors;
+    // Checks that run once the whole build exists, nested templates included,
+    // so they may look objects up by scene path. Set by the object builder;
+    // a check reports into the list it is given.
+    std::vector<std::function<void(std::vector<ContentError>&)>>* lateChecks = nullptr;
 
     void Error(std::string message) { errors.push_back({file, object, field, std::move(message)}); }
     Transform* ResolvePath(const std::string& path) const;

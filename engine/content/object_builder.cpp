@@ -26,6 +26,7 @@ std::vector<Object*> ObjectBuilder::BuildScene(const std::string& file, const Js
     Engine::BuildScope scope(engine_);
     LoadContext ctx;
     ctx.file = file;
+    ctx.lateChecks = &lateChecks_;
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
         ctx.Error("a scene file needs an \"objects\" list");
         Fail(ctx.errors);
@@ -40,6 +41,7 @@ std::vector<Object*> ObjectBuilder::BuildScene(const std::string& file, const Js
     }
     roots_ = roots;
     Finish(ctx);
+    RunLateChecks(ctx);
     ValidateCreated(ctx);
     if (!ctx.errors.empty()) Fail(ctx.errors);
     return roots;
@@ -50,8 +52,10 @@ Object* ObjectBuilder::BuildTemplate(const std::string& file, Transform* parent)
     Engine::BuildScope scope(engine_);
     LoadContext ctx;
     ctx.file = file;
+    ctx.lateChecks = &lateChecks_;
     Object* root = BuildTemplateInto(file, parent, ctx);
     if (root) roots_.push_back(root);
+    RunLateChecks(ctx);
     ValidateCreated(ctx);
     if (!ctx.errors.empty()) Fail(ctx.errors);
     return root;
@@ -66,6 +70,7 @@ Object* ObjectBuilder::BuildTemplateInto(const std::string& file, Transform* par
     }
     LoadContext ctx;
     ctx.file = file;
+    ctx.lateChecks = outer.lateChecks;
     Object* root = nullptr;
     try {
         const Json& spec = content_.File(file);
@@ -216,6 +221,12 @@ void ObjectBuilder::Finish(LoadContext& ctx)
 {
     for (auto& fixup : ctx.fixups) fixup();
     ctx.fixups.clear();
+}
+
+void ObjectBuilder::RunLateChecks(LoadContext& ctx)
+{
+    for (auto& check : lateChecks_) check(ctx.errors);
+    lateChecks_.clear();
 }
 
 void ObjectBuilder::ValidateCreated(LoadContext& ctx)

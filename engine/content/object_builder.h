@@ -31,6 +31,7 @@ private:
     void ApplyObjectSettings(Object& object, const Json& spec, LoadContext& ctx);
     void AddComponents(Object& object, const Json& list, LoadContext& ctx, bool mergeExisting);
     void Finish(LoadContext& ctx);
+    void RunLateChecks(LoadContext& ctx);
     void ValidateCreated(LoadContext& ctx);
     void Fail(const std::vector<ContentError>& errors);
 
@@ -38,6 +39,7 @@ private:
     Content& content_;
     std::vector<Object*> created_;
     std::vector<Object*> roots_;
+    std::vector<std::function<void(std::vector<ContentError>&)>> lateChecks_;
     int templateDepth_ = 0;
 };
 
