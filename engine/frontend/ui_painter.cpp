@@ -29,6 +29,8 @@ constexpr ImU32 kFillColor = IM_COL32(90, 210, 90, 255);
 constexpr ImU32 kToggleOffColor = IM_COL32(120, 120, 130, 255);
 constexpr ImU32 kKnobColor = IM_COL32(250, 250, 250, 255);
 constexpr ImU32 kSpriteNameColor = IM_COL32(0, 0, 0, 110);
+constexpr ImU32 kNameLabelColor = IM_COL32(40, 40, 50, 255);
+constexpr float kNameLabelSize = 40.0f;
 constexpr glm::vec2 kWorldWidgetSize{160.0f, 22.0f};
 constexpr float kVisibleScale = 1e-3f;
 constexpr ImGuiWindowFlags kOverlayFlags =
@@ -39,14 +41,15 @@ constexpr ImGuiWindowFlags kOverlayFlags =
 ImVec2 Im(glm::vec2 v) { return {v.x, v.y}; }
 ImU32 Colour(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32({c.x, c.y, c.z, c.w}); }
 
-void Label(ImDrawList& draw, glm::vec2 centre, float size, ImU32 colour, const std::string& text)
+// Text centred on a point, or with align 0 starting at it.
+void Label(ImDrawList& draw, glm::vec2 at, float size, ImU32 colour, const std::string& text, float align = 0.5f)
 {
     if (text.empty() || size < 1.0f) return;
     ImFont* font = ImGui::GetFont();
     const char* begin = text.c_str();
     const char* end = begin + text.size();
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end);
-    draw.AddText(font, size, {centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f}, colour, begin, end);
+    draw.AddText(font, size, {at.x - extent.x * align, at.y - extent.y * 0.5f}, colour, begin, end);
 }
 
 void Bar(ImDrawList& draw, glm::vec2 min, glm::vec2 max, float fraction, ImU32 fill)
@@ -58,14 +61,21 @@ void Bar(ImDrawList& draw, glm::vec2 min, glm::vec2 max, float fraction, ImU32 f
                            rounding);
 }
 
+// At the right end of its rectangle, leaving the left for a label.
 void Switch(ImDrawList& draw, glm::vec2 min, glm::vec2 max, bool on)
 {
     const float h = std::min(max.y - min.y, (max.x - min.x) * 0.5f);
-    const glm::vec2 centre = (min + max) * 0.5f;
+    const glm::vec2 centre{max.x - h, (min.y + max.y) * 0.5f};
     const glm::vec2 half(h, h * 0.5f);
     draw.AddRectFilled(Im(centre - half), Im(centre + half), on ? kFillColor : kToggleOffColor, h * 0.5f);
     const float knobX = on ? centre.x + half.x - half.y : centre.x - half.x + half.y;
     draw.AddCircleFilled({knobX, centre.y}, half.y * 0.8f, kKnobColor);
+}
+
+// Switches and sliders the content gives no text are labelled with their object's name.
+void NameLabel(ImDrawList& draw, const UiElement& e, glm::vec2 leftCentre)
+{
+    Label(draw, leftCentre, kNameLabelSize * e.scale, kNameLabelColor, e.object->name(), 0.0f);
 }
 
 }  // namespace
@@ -134,11 +144,16 @@ void UiPainter::Draw(const UiElement& e)
     } else if (const auto* button = o.GetComponent<Button>(); button && button->isLive()) {
         draw.AddRectFilled(Im(e.min), Im(e.max), kButtonColor, 10.0f * e.scale);
     }
-    if (const auto* toggle = o.GetComponent<Toggle>(); toggle && toggle->isLive()) Switch(draw, e.min, e.max, toggle->isOn());
-    if (const auto* slider = o.GetComponent<Slider>(); slider && slider->isLive() && !slider->worldSpace)
+    const bool named = text && text->isLive() && !text->worldSpace;
+    if (const auto* toggle = o.GetComponent<Toggle>(); toggle && toggle->isLive()) {
+        Switch(draw, e.min, e.max, toggle->isOn());
+        if (!named) NameLabel(draw, e, {e.min.x, (e.min.y + e.max.y) * 0.5f});
+    }
+    if (const auto* slider = o.GetComponent<Slider>(); slider && slider->isLive() && !slider->worldSpace) {
         Bar(draw, e.min, e.max, slider->normalizedValue(), kFillColor);
-    if (text && text->isLive() && !text->worldSpace)
-        Label(draw, (e.min + e.max) * 0.5f, text->fontSize * e.scale, Colour(text->color), text->text());
+        if (!named && slider->interactable) NameLabel(draw, e, {e.min.x, e.min.y - kNameLabelSize * 0.6f * e.scale});
+    }
+    if (named) Label(draw, (e.min + e.max) * 0.5f, text->fontSize * e.scale, Colour(text->color), text->text());
 }
 
 void UiPainter::PaintWorldLabels(const Engine& engine, const CameraView& camera, glm::vec2 windowSize, float pixelsPerUnit)
