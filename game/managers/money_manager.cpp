@@ -8,6 +8,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/tweens/transform_tweens.h"
 #include "game/controllers/player_controller.h"
+#include "game/managers/audio_manager.h"
+#include "game/managers/ui_manager.h"
 #include "game/utilities/events.h"
 
 namespace game {
@@ -69,7 +71,7 @@ void MoneyManager::Wake()
 {
     baseMoney = moneyAmount;
     // The cursor's home is where the scene put the drop point.
-    dropPointPosition = dropPoint->localPosition();
+    if (dropPoint) dropPointPosition = dropPoint->localPosition();
 }
 
 void MoneyManager::Start()
@@ -122,7 +124,8 @@ engine::Routine MoneyManager::PayOut(MoneyManager* payingPile, engine::Transform
 
 float MoneyManager::PayOutUnits() const
 {
-    const int multiplier = incomeMultiplier ? incomeMultiplier() : 0;
+    const UIManager* ui = UIManager::Instance.get();
+    const int multiplier = ui ? ui->GetMultiplier() : 0;
     return moneyAmount + moneyAmount * static_cast<float>(multiplier);
 }
 
@@ -228,7 +231,7 @@ engine::Routine MoneyManager::PickUp(engine::Transform* playerTransform)
     StoreAmount();
 
     for (int i = billed - 1; i >= 0; --i) {
-        if (i == 0 && cashSound) cashSound();
+        if (i == 0 && AudioManager::Instance) AudioManager::Instance->Cash();
         Launch(flying[static_cast<size_t>(i)], player.get());
         if (i % kLaunchesPerFrame == 0) co_await engine::NextFrame();
     }

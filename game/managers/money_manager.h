@@ -3,7 +3,6 @@
 // of stacks; the player standing on the pile collects them all. The units
 // lying on the pile (and those still flying to the player) are kept in the
 // preferences store, so a pile comes back after a restart.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,6 @@ class MoneyManager : public engine::Component, public ITutorialElement {
 public:
     // Present once the gift pile has been picked up.
     static constexpr const char* kGiftKey = "Gift";
-    // Until the UI and audio managers exist, these stay empty: the income
-    // multiplier reads 0 and a pick-up plays no sound.
-    static inline std::function<int()> incomeMultiplier;
-    static inline std::function<void()> cashSound;
 
     int maximumMoneyCount = 80;
     std::string id;

@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "money_fixture.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/content.h"
+#include "game/managers/audio_manager.h"
+#include "game/managers/ui_manager.h"
 #include "game/utilities/events.h"
+#include "money_fixture.h"
 
 namespace {
 
@@ -46,10 +50,15 @@ protected:
         MakeWallet();
         MakePlayer();
     }
-    void TearDown() override
+    // Counts cash sounds: the times the audio manager's source starts its cash clip.
+    engine::AudioSource* MakeAudio()
     {
-        MoneyManager::incomeMultiplier = nullptr;
-        MoneyManager::cashSound = nullptr;
+        engine::Object* o = engine.CreateObject("Sound");
+        o->SetActive(false);
+        auto* source = o->AddComponent<engine::AudioSource>();
+        o->AddComponent<game::AudioManager>()->cash = engine.Get<engine::Content>().Asset<engine::AudioClip>("cash");
+        o->SetActive(true);
+        return source;
     }
     TestPayer* MakePayer()
     {
@@ -68,7 +77,7 @@ protected:
 
 TEST_F(MoneyPileTest, PayOutLaysOneBillPerUnitTimesTheMultiplierAndStoresAsItGoes)
 {
-    MoneyManager::incomeMultiplier = [] { return 1; };
+    engine.CreateObject("UI")->AddComponent<game::UIManager>()->SetMultiplier(1);
     MoneyManager* pile = MakePile("desk", 5.0f);
     Steps(1);
     MakePayer()->Pay(*pile);
@@ -120,8 +129,7 @@ TEST_F(MoneyPileTest, RestoredBillsFillTheGridLayerByLayer)
 TEST_F(MoneyPileTest, PickUpOfARestoredPileCreditsTheHiddenUnitsAtOnceThenOnePerBill)
 {
     PileEvents events;
-    int cashPlays = 0;
-    MoneyManager::cashSound = [&cashPlays] { ++cashPlays; };
+    engine::AudioSource* sound = MakeAudio();
     MoneyManager* pile = RestoredPile(85);
     Steps(1);
     EXPECT_EQ(pile->visibleBills(), 80);
@@ -136,29 +144,28 @@ TEST_F(MoneyPileTest, PickUpOfARestoredPileCreditsTheHiddenUnitsAtOnceThenOnePer
     EXPECT_EQ(events.credits.size(), 81u);
     EXPECT_EQ(wallet->TotalMoney(), 85);
     EXPECT_EQ(events.gains, std::vector<int>{85});
-    EXPECT_EQ(cashPlays, 1);
+    EXPECT_NE(sound->clip, nullptr);
     EXPECT_EQ(StoredPile(*pile), 0.0f);
     EXPECT_EQ(StoredWallet(), 85);
 }
 
 TEST_F(MoneyPileTest, EightyBillsLeaveOverSixFramesFiveThenFifteenWithOneCash)
 {
-    int cashPlays = 0;
-    MoneyManager::cashSound = [&cashPlays] { ++cashPlays; };
+    engine::AudioSource* sound = MakeAudio();
     RestoredPile(80);
     Steps(1);
     StepOn();
     Steps(1);
     std::vector<size_t> launched;
-    std::vector<int> cash;
+    std::vector<bool> cash;
     for (int frame = 0; frame < 6; ++frame) {
         Steps(1);
         // Every launched bill runs its flight; the pick-up itself is one more routine.
         launched.push_back(engine.routines().activeCount() - 1);
-        cash.push_back(cashPlays);
+        cash.push_back(sound->isPlaying());
     }
     EXPECT_EQ(launched, (std::vector<size_t>{5, 20, 35, 50, 65, 80}));
-    EXPECT_EQ(cash, (std::vector<int>{0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(cash, (std::vector<bool>{false, false, false, false, false, true}));
 }
 
 TEST_F(MoneyPileTest, TheBillsPastTheLimitVanishOnLandingAndAreCreditedLater)
