@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <string_view>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
@@ -28,9 +29,11 @@ glm::ivec2 FitToScreen(glm::ivec2 wanted)
 bool DisplayAvailable()
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const bool any = SDL_GetNumVideoDisplays() > 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return any;
+    // SDL falls back to drivers that draw nowhere; those are no display.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool shown = SDL_GetNumVideoDisplays() > 0 && driver != "offscreen" && driver != "dummy";
+    SDL_Quit();
+    return shown;
 }
 
 Window::Window(const WindowSettings& settings)
