@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "app/walk_to.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -44,6 +45,8 @@ std::string ParseStick(const json& step, StepAction& action)
         return "\"stick\" needs [x, y] numbers";
     const glm::vec2 value{axes[0].get<float>(), axes[1].get<float>()};
     action = [value](engine::Engine& engine) {
+        // The stick is the script's again: a walk in progress ends here.
+        engine.Get<StickWalk>().Cancel();
         auto& stick = engine.Get<engine::Joystick>();
         if (value == glm::vec2(0.0f)) stick.Release();
         else stick.Set(value);
@@ -98,7 +101,8 @@ std::string ParseSlider(const json& step, StepAction& action)
 std::map<std::string, StepParser>& StepKinds()
 {
     static std::map<std::string, StepParser> kinds{
-        {"stick", &ParseStick}, {"press", &ParsePress}, {"toggle", &ParseToggle}, {"slider", &ParseSlider}};
+        {"stick", &ParseStick}, {"press", &ParsePress}, {"toggle", &ParseToggle}, {"slider", &ParseSlider},
+        {"walkTo", &ParseWalkTo}};
     return kinds;
 }
 

@@ -77,7 +77,7 @@ void BuyController::Wake()
 {
     fill_.slider = slider;
     _sliderLoad->SetMaxValue(static_cast<float>(buyPrice));
-    buyControllerKey = kKeyPrefix + std::to_string(engine().activeScene()) + "-" + std::to_string(BuyControllerID);
+    buyControllerKey = Key();
     auto& prefs = engine().Get<engine::Prefs>();
     if (prefs.HasKey(buyControllerKey)) _price = prefs.GetInt(buyControllerKey);
     if (bought()) {
@@ -87,6 +87,11 @@ void BuyController::Wake()
     transform().SetLocalScale(glm::vec3(kPopInScale));
     engine::ScaleTo(transform(), 1.0f, kPopInTime).SetEase(engine::Ease::OutBounce);
     ShowProgress();
+}
+
+std::string BuyController::Key() const
+{
+    return kKeyPrefix + std::to_string(engine().activeScene()) + "-" + std::to_string(BuyControllerID);
 }
 
 void BuyController::Start()

@@ -51,6 +51,8 @@ public:
     // No rating prompt exists in the game yet: nothing to show.
     void ShowRateUs() {}
 
+    // "BuyControllerID:" + build index + "-" + zone number, also before the zone wakes.
+    std::string Key() const;
     BuyState state() const { return state_; }
     bool bought() const { return _price >= buyPrice; }
 

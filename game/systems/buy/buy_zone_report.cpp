@@ -1,5 +1,6 @@
 // Report member "buyZones": every buy zone's key, price, paid amount and
-// whether it is bought, in scene order.
+// whether it is bought, in scene order; a zone still locked away reports
+// the key it will use.
 #include "engine/core/engine.h"
 #include "game/report/report.h"
 #include "game/systems/buy/buy_controller.h"
@@ -14,7 +15,7 @@ void WriteBuyZones(nlohmann::json& report)
     for (engine::Component* c : engine::Engine::Current().components()) {
         const auto* zone = dynamic_cast<const BuyController*>(c);
         if (!zone) continue;
-        zones.push_back({{"key", zone->buyControllerKey},
+        zones.push_back({{"key", zone->Key()},
                          {"price", zone->buyPrice},
                          {"paid", zone->_price},
                          {"bought", zone->bought()}});
