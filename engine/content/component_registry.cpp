@@ -6,11 +6,8 @@ namespace engine {
 
 ComponentRegistry& ComponentRegistry::Instance()
 {
-    static ComponentRegistry* registry = [] {
-        auto* r = new ComponentRegistry();
-        RegisterEngineComponents(*r);
-        return r;
-    }();
+    // Never destroyed: registrars of other translation units may run late.
+    static ComponentRegistry* registry = new ComponentRegistry();
     return *registry;
 }
 

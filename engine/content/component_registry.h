@@ -68,9 +68,6 @@ struct ExternalFieldsRegistrar {
     }
 };
 
-// Engine components register from one place, so the static library keeps them.
-void RegisterEngineComponents(ComponentRegistry& registry);
-
 }  // namespace engine
 
 #define REGISTER_COMPONENT(Type) \

@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "engine/content/component_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/rect_transform.h"
@@ -36,16 +34,11 @@ struct SliderFields {
 
 namespace {
 
-template <class T>
-void Add(ComponentRegistry& registry, const char* name, void (*declare)(FieldTable<T>&), int order = 0)
+void DeclareRectTransformFields(FieldTable<RectTransform>& f)
 {
-    static const std::vector<FieldDescriptor> fields = [declare] {
-        FieldTable<T> table;
-        declare(table);
-        return table.fields;
-    }();
-    registry.Add({name, order, [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, &fields},
-                 typeid(T));
+    f("anchoredPosition", &RectTransform::anchoredPosition);
+    f("sizeDelta", &RectTransform::sizeDelta);
+    f("anchor", &RectTransform::anchor);
 }
 
 template <class T>
@@ -61,18 +54,11 @@ void DeclareColliderFields(FieldTable<T>& f)
 
 }  // namespace
 
-void RegisterEngineComponents(ComponentRegistry& r)
-{
-    Add<RectTransform>(r, "RectTransform", [](FieldTable<RectTransform>& f) {
-        f("anchoredPosition", &RectTransform::anchoredPosition);
-        f("sizeDelta", &RectTransform::sizeDelta);
-        f("anchor", &RectTransform::anchor);
-    });
-    Add<Text>(r, "Text", &TextFields::Declare);
-    Add<Slider>(r, "Slider", &SliderFields::Declare);
-    Add<BoxCollider>(r, "BoxCollider", &DeclareColliderFields<BoxCollider>);
-    Add<SphereCollider>(r, "SphereCollider", &DeclareColliderFields<SphereCollider>);
-    Add<CapsuleCollider>(r, "CapsuleCollider", &DeclareColliderFields<CapsuleCollider>);
-}
+REGISTER_COMPONENT_FIELDS(RectTransform, &DeclareRectTransformFields);
+REGISTER_COMPONENT_FIELDS(Text, &TextFields::Declare);
+REGISTER_COMPONENT_FIELDS(Slider, &SliderFields::Declare);
+REGISTER_COMPONENT_FIELDS(BoxCollider, &DeclareColliderFields<BoxCollider>);
+REGISTER_COMPONENT_FIELDS(SphereCollider, &DeclareColliderFields<SphereCollider>);
+REGISTER_COMPONENT_FIELDS(CapsuleCollider, &DeclareColliderFields<CapsuleCollider>);
 
 }  // namespace engine

@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "engine/content/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -55,26 +53,9 @@ struct CanvasFields {
     }
 };
 
-namespace {
-
-template <class T>
-struct WidgetRegistrar {
-    WidgetRegistrar(const char* name, void (*declare)(FieldTable<T>&))
-    {
-        static std::vector<FieldDescriptor> fields;
-        FieldTable<T> table;
-        declare(table);
-        fields = table.fields;
-        ComponentRegistry::Instance().Add(
-            {name, 0, [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, &fields}, typeid(T));
-    }
-};
-
-const WidgetRegistrar<Button> buttonRegistrar("Button", &ButtonFields::Declare);
-const WidgetRegistrar<Toggle> toggleRegistrar("Toggle", &ToggleFields::Declare);
-const WidgetRegistrar<Image> imageRegistrar("Image", &ImageFields::Declare);
-const WidgetRegistrar<Canvas> canvasRegistrar("Canvas", &CanvasFields::Declare);
-
-}  // namespace
+REGISTER_COMPONENT_FIELDS(Button, &ButtonFields::Declare);
+REGISTER_COMPONENT_FIELDS(Toggle, &ToggleFields::Declare);
+REGISTER_COMPONENT_FIELDS(Image, &ImageFields::Declare);
+REGISTER_COMPONENT_FIELDS(Canvas, &CanvasFields::Declare);
 
 }  // namespace engine
