@@ -148,6 +148,7 @@ void MoneyManager::LayAtOnce(float amount)
 void MoneyManager::LayPaidUnit(const glm::vec3& from)
 {
     ++moneyCount;
+    ++paidOut_;
     if (MoneyAnimation* bill = TakeBill()) {
         bill->transform().SetPosition(from);
         bill->transform().SetParent(&transform(), true);

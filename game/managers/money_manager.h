@@ -57,6 +57,8 @@ public:
     // pile or flying to the player. This is what the store holds.
     int UncreditedUnits() const { return moneyCount + inFlight_; }
     int visibleBills() const { return static_cast<int>(moneys.size()); }
+    // Units paid out onto the pile during this run (restored ones not counted).
+    int paidOut() const { return paidOut_; }
     // A flying bill of this pile has credited its unit.
     void BillCredited();
 
@@ -85,6 +87,7 @@ private:
     void StoreAmount();
 
     int inFlight_ = 0;
+    int paidOut_ = 0;
     bool removing_ = false;
 };
 

@@ -25,7 +25,8 @@ void WritePiles(nlohmann::json& report)
         piles.push_back({{"name", pile->object().path()},
                          {"id", pile->id},
                          {"amount", pile->UncreditedUnits()},
-                         {"visibleBills", pile->visibleBills()}});
+                         {"visibleBills", pile->visibleBills()},
+                         {"paidOut", pile->paidOut()}});
     }
     report["piles"] = piles;
 }
