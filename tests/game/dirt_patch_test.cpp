@@ -23,7 +23,7 @@ protected:
             coinUnits += amount;
         });
         game::Events::WeeklyQuestUpdateEvent.Add(this, 1, [this](const game::WeeklyQuestSO*, int) { ++questSteps; });
-        game::Events::TutorialEvent.Add(this, 1, [this](std::string id) { allClean += id == "clean" ? 1 : 0; });
+        game::Events::TutorialEvent.Add(this, 1, [this](const std::string& id) { allClean += id.compare("clean") == 0 ? 1 : 0; });
     }
     void TearDown() override
     {
