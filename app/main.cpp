@@ -9,6 +9,8 @@ namespace {
 
 int Run(const app::Options& options)
 {
+    if (options.display == app::DisplayMode::Headless && !options.screenshot.empty())
+        std::cerr << "concourse: --screenshot needs a window; none will be written\n";
     switch (options.display) {
     case app::DisplayMode::Headless: return app::RunHeadless(options);
     case app::DisplayMode::Window: return app::RunWindowed(options);
@@ -18,7 +20,8 @@ int Run(const app::Options& options)
         const int code = app::RunWindowed(options);
         if (code != app::kNoWindow) return code;
     }
-    std::cerr << "concourse: no display here; running headless\n";
+    std::cerr << "concourse: no display here; running headless" << (options.screenshot.empty() ? "" : " (no screenshot)")
+              << "\n";
     return app::RunHeadless(options);
 }
 

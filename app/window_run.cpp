@@ -25,14 +25,18 @@ int Play(const Options& options, GameSession& session, engine::frontend::Fronten
 {
     engine::Engine& engine = session.engine();
     double dt = options.dt;
-    while (frontend.HandleEvents()) {
-        if (std::string error = script.ApplyDue(engine, engine.time().time); !error.empty()) {
-            std::cerr << "concourse: input script " << options.input.string() << ", " << error << "\n";
-            return 1;
+    for (;;) {
+        const bool open = frontend.HandleEvents();
+        if (open) {
+            if (std::string error = script.ApplyDue(engine, engine.time().time); !error.empty()) {
+                std::cerr << "concourse: input script " << options.input.string() << ", " << error << "\n";
+                return 1;
+            }
+            session.Step(static_cast<float>(dt));
         }
-        session.Step(static_cast<float>(dt));
+        // Drawn also when closing, so a screenshot shows the last state.
         frontend.Draw();
-        if (LimitReached(options, engine.time())) break;
+        if (!open || LimitReached(options, engine.time())) break;
         dt = frontend.Present();
     }
     if (!options.screenshot.empty() && !frontend.Screenshot(options.screenshot)) return 1;
