@@ -1,5 +1,7 @@
 #include "engine/frontend/ui_painter.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <filesystem>
 #include <imgui.h>
 
