@@ -92,13 +92,14 @@ std::map<std::string, double> StoredPrefs(const TempDir& dir)
     return out;
 }
 
-void StoreFloat(const TempDir& dir, const std::string& key, double value)
+void StorePref(const TempDir& dir, const std::string& key, const std::string& kind, double value)
 {
     std::filesystem::create_directories(dir.path() / "data");
     sqlite3* db = nullptr;
     sqlite3_open((dir.path() / "data" / "prefs.db").string().c_str(), &db);
     sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)", nullptr, nullptr, nullptr);
-    const std::string insert = "INSERT INTO prefs VALUES('" + key + "', 'float', " + std::to_string(value) + ")";
+    const std::string text = kind == "int" ? std::to_string(static_cast<long long>(value)) : std::to_string(value);
+    const std::string insert = "INSERT INTO prefs VALUES('" + key + "', '" + kind + "', " + text + ")";
     sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
@@ -135,7 +136,9 @@ TEST(MoneyRun, WalkingOntoTheGiftPileMovesExactlyItsAmountAndARestartKeepsIt)
 TEST(MoneyRun, PilesLeftUnpickedComeBackAfterARestart)
 {
     TempDir dir;
-    StoreFloat(dir, "register_MoneyAmount1", 7);
+    // A register with money on its pile has been bought; more than any price reads as bought.
+    StorePref(dir, "BuyControllerID:1-0", "int", 100000);
+    StorePref(dir, "register_MoneyAmount1", "float", 7);
     for (int run = 0; run < 2; ++run) {
         const json report = PlayGame(dir, "8");
         const json* gift = Pile(report, "Game/GiftPile");
