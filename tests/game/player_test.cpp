@@ -49,6 +49,7 @@ protected:
     PlayerController* MakePlayer(glm::vec3 position = {0.0f, 1.0f, 0.0f})
     {
         std::vector<Object*> made;
+        slots.clear();
         {
             engine::Engine::BuildScope scope(engine);
             Object* p = engine.CreateObject("Player");
