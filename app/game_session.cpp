@@ -14,8 +14,6 @@ namespace app {
 namespace {
 // A headless run with no length given plays this much game time.
 constexpr double kDefaultHeadlessSeconds = 60.0;
-// A file that is not a valid input script, like a bad command line.
-constexpr int kExitBadInput = 2;
 }  // namespace
 
 GameSession::GameSession(const Options& options)
@@ -57,37 +55,52 @@ bool GameSession::WriteReport(const std::filesystem::path& file)
     return !ec;
 }
 
+bool LoadInputScript(const Options& options, InputScript& script)
+{
+    if (options.input.empty()) return true;
+    InputScript::LoadResult loaded = InputScript::Load(options.input);
+    if (!loaded.error.empty()) {
+        std::cerr << "concourse: " << loaded.error << "\n";
+        return false;
+    }
+    script = std::move(loaded.script);
+    return true;
+}
+
+bool ApplyDueSteps(const Options& options, InputScript& script, engine::Engine& engine)
+{
+    const std::string error = script.ApplyDue(engine, engine.time().time);
+    if (error.empty()) return true;
+    std::cerr << "concourse: input script " << options.input.string() << ", " << error << "\n";
+    return false;
+}
+
+bool FinishReport(const Options& options, GameSession& session)
+{
+    if (options.report.empty() || session.WriteReport(options.report)) return true;
+    std::cerr << "concourse: cannot write the report to " << options.report << "\n";
+    return false;
+}
+
 int RunHeadless(const Options& options)
 {
     InputScript script;
-    if (!options.input.empty()) {
-        InputScript::LoadResult loaded = InputScript::Load(options.input);
-        if (!loaded.error.empty()) {
-            std::cerr << "concourse: " << loaded.error << "\n";
-            return kExitBadInput;
-        }
-        script = std::move(loaded.script);
-    }
+    if (!LoadInputScript(options, script)) return kExitBadInput;
     try {
         GameSession session(options);
         session.Begin();
-        long long frames = 0;
-        if (options.frames) frames = *options.frames;
-        else frames = static_cast<long long>(std::ceil(options.seconds.value_or(kDefaultHeadlessSeconds) / options.dt - 1e-9));
+        const long long frames =
+            options.frames ? *options.frames
+                           : static_cast<long long>(
+                                 std::ceil(options.seconds.value_or(kDefaultHeadlessSeconds) / options.dt - 1e-9));
         for (long long i = 0; i < frames; ++i) {
-            if (std::string error = script.ApplyDue(session.engine(), session.engine().time().time); !error.empty()) {
-                std::cerr << "concourse: input script " << options.input.string() << ", " << error << "\n";
-                return 1;
-            }
+            if (!ApplyDueSteps(options, script, session.engine())) return kExitFailure;
             session.Step(options.dt);
         }
-        if (!options.report.empty() && !session.WriteReport(options.report)) {
-            std::cerr << "concourse: cannot write the report to " << options.report << "\n";
-            return 1;
-        }
+        if (!FinishReport(options, session)) return kExitFailure;
     } catch (const engine::ContentLoadError& e) {
         std::cerr << "concourse: content error:\n" << e.what() << "\n";
-        return 1;
+        return kExitFailure;
     }
     return 0;
 }

@@ -24,6 +24,21 @@ private:
     std::unique_ptr<engine::Engine> engine_;
 };
 
+class InputScript;
+
+// Exit codes shared by every way of running the game.
+constexpr int kExitFailure = 1;
+// A file that is not a valid input script, like a bad command line.
+constexpr int kExitBadInput = 2;
+
+// The options' input script (empty without --input). A bad file is told on
+// stderr and gives false.
+bool LoadInputScript(const Options& options, InputScript& script);
+// Applies the steps due by now; a bad step is told on stderr and gives false.
+bool ApplyDueSteps(const Options& options, InputScript& script, engine::Engine& engine);
+// Writes the report when one was asked for; a failure is told on stderr.
+bool FinishReport(const Options& options, GameSession& session);
+
 // Runs without a window for the options' frames or seconds; returns the exit code.
 int RunHeadless(const Options& options);
 

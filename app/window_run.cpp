@@ -11,8 +11,6 @@ namespace app {
 
 namespace {
 
-constexpr int kExitBadInput = 2;
-
 bool LimitReached(const Options& options, const engine::FrameTime& time)
 {
     if (options.frames) return time.frameCount >= *options.frames;
@@ -28,10 +26,7 @@ int Play(const Options& options, GameSession& session, engine::frontend::Fronten
     for (;;) {
         const bool open = frontend.HandleEvents();
         if (open) {
-            if (std::string error = script.ApplyDue(engine, engine.time().time); !error.empty()) {
-                std::cerr << "concourse: input script " << options.input.string() << ", " << error << "\n";
-                return 1;
-            }
+            if (!ApplyDueSteps(options, script, engine)) return kExitFailure;
             session.Step(static_cast<float>(dt));
         }
         // Drawn also when closing, so a screenshot shows the last state.
@@ -39,7 +34,7 @@ int Play(const Options& options, GameSession& session, engine::frontend::Fronten
         if (!open || LimitReached(options, engine.time())) break;
         dt = frontend.Present();
     }
-    if (!options.screenshot.empty() && !frontend.Screenshot(options.screenshot)) return 1;
+    if (!options.screenshot.empty() && !frontend.Screenshot(options.screenshot)) return kExitFailure;
     return 0;
 }
 
@@ -50,14 +45,7 @@ bool CanOpenWindow() { return engine::frontend::DisplayAvailable(); }
 int RunWindowed(const Options& options)
 {
     InputScript script;
-    if (!options.input.empty()) {
-        InputScript::LoadResult loaded = InputScript::Load(options.input);
-        if (!loaded.error.empty()) {
-            std::cerr << "concourse: " << loaded.error << "\n";
-            return kExitBadInput;
-        }
-        script = std::move(loaded.script);
-    }
+    if (!LoadInputScript(options, script)) return kExitBadInput;
     try {
         GameSession session(options);
         int code = 0;
@@ -66,17 +54,14 @@ int RunWindowed(const Options& options)
             session.Begin();
             code = Play(options, session, frontend, script);
         }
-        if (code == 0 && !options.report.empty() && !session.WriteReport(options.report)) {
-            std::cerr << "concourse: cannot write the report to " << options.report << "\n";
-            return 1;
-        }
+        if (code == 0 && !FinishReport(options, session)) return kExitFailure;
         return code;
     } catch (const engine::frontend::WindowError& e) {
         std::cerr << "concourse: " << e.what() << "\n";
         return kNoWindow;
     } catch (const engine::ContentLoadError& e) {
         std::cerr << "concourse: content error:\n" << e.what() << "\n";
-        return 1;
+        return kExitFailure;
     }
 }
 
