@@ -204,7 +204,7 @@ engine::SkinnedMeshRenderer* PlayerController::SkinSlot(SkinTypes type) const
     }
 }
 
-void PlayerController::SetSkin(SkinTypes type, engine::Mesh* mesh)
+void PlayerController::SetSkin(SkinTypes type, const engine::Mesh* mesh)
 {
     if (engine::SkinnedMeshRenderer* slot = SkinSlot(type)) slot->SetSharedMesh(mesh);
 }

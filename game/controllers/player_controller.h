@@ -115,7 +115,7 @@ public:
 
     // Event handlers.
     void UpgradePlayer(UpgradeType upgradeType);
-    void SetSkin(SkinTypes type, engine::Mesh* mesh);
+    void SetSkin(SkinTypes type, const engine::Mesh* mesh);
     void MoneyGained(int i);
 
     // State, for the report and tests.

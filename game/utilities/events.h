@@ -21,8 +21,8 @@ struct Events {
     static inline Event<UpgradeMenuType> UpgradeMenuEvent;
     static inline Event<> UpgradeMenuCloseEvent;
     static inline Event<> SkinMenuEvent;
-    static inline Event<SkinTypes, engine::Mesh*> SkinChangeEvent;
-    static inline Event<SkinTypes, engine::Mesh*> SkinButtonResetEvent;
+    static inline Event<SkinTypes, const engine::Mesh*> SkinChangeEvent;
+    static inline Event<SkinTypes, const engine::Mesh*> SkinButtonResetEvent;
     static inline Event<SkinTypes, int> SkinTutorialEvent;
     static inline Event<> SkinMenuCloseEvent;
     static inline Event<int> MoneyGainingEvent;
