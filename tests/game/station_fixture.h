@@ -168,7 +168,12 @@ protected:
 
     bool Arrived(const game::RegisterClientController* c) const { return c->IsIn(c->WaitingState); }
 
-    engine::Engine engine;
+    // Content from the source tree, wherever the test runs from.
+    engine::Engine engine{[] {
+        engine::EngineOptions options;
+        options.contentDir = CONCOURSE_CONTENT_DIR;
+        return options;
+    }()};
     engine::Object* poolObject = nullptr;
     game::ObjectPooling* pool = nullptr;
     game::PlayerController* playerController = nullptr;
