@@ -32,8 +32,8 @@ std::vector<Object*> ObjectBuilder::BuildScene(const std::string& file, const Js
         Fail(ctx.errors);
     }
     std::vector<Object*> roots;
-    for (const Json& spec : scene["objects"]) {
-        Object* root = BuildSpec(spec, nullptr, ctx, "");
+    for (const Json& node : scene["objects"]) {
+        Object* root = BuildNode(node, nullptr, ctx, "");
         if (root) {
             roots.push_back(root);
             ctx.sceneRoots.push_back(&root->transform());
@@ -73,8 +73,8 @@ Object* ObjectBuilder::BuildTemplateInto(const std::string& file, Transform* par
     ctx.lateChecks = outer.lateChecks;
     Object* root = nullptr;
     try {
-        const Json& spec = content_.File(file);
-        root = BuildSpec(spec, parent, ctx, "");
+        const Json& node = content_.File(file);
+        root = BuildNode(node, parent, ctx, "");
         if (root) ctx.templateRoot = &root->transform();
         Finish(ctx);
         for (const ContentError& err : ctx.errors) outer.errors.push_back(err);
@@ -95,70 +95,70 @@ Object* ObjectBuilder::BuildTemplateInto(const std::string& file, Transform* par
     return root;
 }
 
-Object* ObjectBuilder::BuildSpec(const Json& spec, Transform* parent, LoadContext& ctx, const std::string& pathPrefix)
+Object* ObjectBuilder::BuildNode(const Json& node, Transform* parent, LoadContext& ctx, const std::string& pathPrefix)
 {
-    if (!spec.is_object()) {
+    if (!node.is_object()) {
         ctx.object = pathPrefix;
-        ctx.Error("expected an object spec");
+        ctx.Error("expected an object description");
         return nullptr;
     }
-    const std::string name = spec.value("name", spec.contains("template") ? "" : "Object");
+    const std::string name = node.value("name", node.contains("template") ? "" : "Object");
     ctx.object = pathPrefix.empty() ? name : pathPrefix + "/" + name;
     ctx.field.clear();
-    for (const auto& [key, value] : spec.items())
+    for (const auto& [key, value] : node.items())
         if (!IsKnownObjectMember(key)) ctx.Error("unknown member \"" + key + "\"");
 
     Object* object = nullptr;
-    if (spec.contains("template")) {
-        if (!spec["template"].is_string()) {
+    if (node.contains("template")) {
+        if (!node["template"].is_string()) {
             ctx.field = "template";
             ctx.Error("expected a template file");
             return nullptr;
         }
         const std::string where = ctx.object;
-        object = BuildTemplateInto(spec["template"].get<std::string>(), parent, ctx);
+        object = BuildTemplateInto(node["template"].get<std::string>(), parent, ctx);
         ctx.object = where;
         if (!object) return nullptr;
         if (!name.empty()) object->SetName(name);
         ctx.object = pathPrefix.empty() ? object->name() : pathPrefix + "/" + object->name();
-        ApplyObjectSettings(*object, spec, ctx);
-        if (spec.contains("components")) AddComponents(*object, spec["components"], ctx, true);
+        ApplyObjectSettings(*object, node, ctx);
+        if (node.contains("components")) AddComponents(*object, node["components"], ctx, true);
     } else {
         object = engine_.CreateObject(name, parent);
         created_.push_back(object);
-        ApplyObjectSettings(*object, spec, ctx);
-        if (spec.contains("components")) AddComponents(*object, spec["components"], ctx, false);
+        ApplyObjectSettings(*object, node, ctx);
+        if (node.contains("components")) AddComponents(*object, node["components"], ctx, false);
     }
-    if (spec.contains("children")) {
-        const Json& children = spec["children"];
+    if (node.contains("children")) {
+        const Json& children = node["children"];
         const std::string here = ctx.object;
         if (!children.is_array()) {
             ctx.field = "children";
             ctx.Error("expected a list");
         } else {
-            for (const Json& child : children) BuildSpec(child, &object->transform(), ctx, here);
+            for (const Json& child : children) BuildNode(child, &object->transform(), ctx, here);
         }
         ctx.object = here;
     }
     return object;
 }
 
-void ObjectBuilder::ApplyObjectSettings(Object& object, const Json& spec, LoadContext& ctx)
+void ObjectBuilder::ApplyObjectSettings(Object& object, const Json& node, LoadContext& ctx)
 {
     auto read = [&](const char* member, auto& value) {
-        if (!spec.contains(member)) return false;
+        if (!node.contains(member)) return false;
         ctx.field = member;
         const size_t before = ctx.errors.size();
-        FieldCodec<std::decay_t<decltype(value)>>::Read(spec[member], value, ctx);
+        FieldCodec<std::decay_t<decltype(value)>>::Read(node[member], value, ctx);
         ctx.field.clear();
         return ctx.errors.size() == before;
     };
     bool active = object.activeSelf();
     if (read("active", active)) object.activeSelf_ = active;
-    if (spec.contains("layer") && spec["layer"].is_string()) {
-        const int layer = NameToLayer(spec["layer"].get<std::string>());
+    if (node.contains("layer") && node["layer"].is_string()) {
+        const int layer = NameToLayer(node["layer"].get<std::string>());
         ctx.field = "layer";
-        if (layer < 0) ctx.Error("unknown layer \"" + spec["layer"].get<std::string>() + "\"");
+        if (layer < 0) ctx.Error("unknown layer \"" + node["layer"].get<std::string>() + "\"");
         else object.SetLayer(layer);
         ctx.field.clear();
     } else {
@@ -171,7 +171,7 @@ void ObjectBuilder::ApplyObjectSettings(Object& object, const Json& spec, LoadCo
     if (read("position", position)) object.transform().SetLocalPosition(position);
     glm::quat rotation = object.transform().localRotation();
     if (read("rotation", rotation)) object.transform().SetLocalRotation(rotation);
-    if (spec.contains("scale") && spec["scale"].is_number()) {
+    if (node.contains("scale") && node["scale"].is_number()) {
         float s = 1.0f;
         if (read("scale", s)) object.transform().SetLocalScale(glm::vec3(s));
     } else {
@@ -188,13 +188,13 @@ void ObjectBuilder::AddComponents(Object& object, const Json& list, LoadContext&
         return;
     }
     const ComponentRegistry& registry = ComponentRegistry::Instance();
-    for (const Json& spec : list) {
+    for (const Json& node : list) {
         ctx.field.clear();
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+        if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
             ctx.Error("a component needs a \"type\"");
             continue;
         }
-        const std::string typeName = spec["type"].get<std::string>();
+        const std::string typeName = node["type"].get<std::string>();
         const ComponentType* type = registry.Find(typeName);
         if (!type) {
             ctx.Error("unknown component \"" + typeName + "\"");
@@ -205,14 +205,14 @@ void ObjectBuilder::AddComponents(Object& object, const Json& list, LoadContext&
             for (const auto& c : object.components())
                 if (c->typeName() == typeName) component = c.get();
         if (!component) component = object.AddComponent(type->create());
-        if (spec.contains("enabled")) {
+        if (node.contains("enabled")) {
             ctx.field = typeName + ".enabled";
             bool enabled = true;
-            FieldCodec<bool>::Read(spec["enabled"], enabled, ctx);
+            FieldCodec<bool>::Read(node["enabled"], enabled, ctx);
             component->enabled_ = enabled;
         }
         ctx.field = typeName;
-        ReadFields(*type->fields, component, spec, ctx, kComponentReserved);
+        ReadFields(*type->fields, component, node, ctx, kComponentReserved);
     }
     ctx.field.clear();
 }

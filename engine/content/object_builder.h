@@ -1,10 +1,10 @@
 #pragma once
-// Builds objects from content specs:
+// Builds objects from content nodes:
 //   { "name": "Player", "active": true, "layer": 7, "tag": "",
 //     "position": [x,y,z], "rotation": [euler degrees], "scale": [x,y,z] or s,
 //     "components": [ { "type": "PlayerController", "enabled": true, <fields> } ],
-//     "children": [ <specs> ] }
-// A spec with "template": "templates/bill.json" builds that file's object
+//     "children": [ <nodes> ] }
+// A node with "template": "templates/bill.json" builds that file's object
 // here; its name, activity, transform and listed components' fields override
 // the template's, and its "children" are added below the template's own.
 #include <string>
@@ -26,9 +26,9 @@ public:
     const std::vector<Object*>& created() const { return created_; }
 
 private:
-    Object* BuildSpec(const Json& spec, Transform* parent, LoadContext& ctx, const std::string& pathPrefix);
+    Object* BuildNode(const Json& node, Transform* parent, LoadContext& ctx, const std::string& pathPrefix);
     Object* BuildTemplateInto(const std::string& file, Transform* parent, LoadContext& outer);
-    void ApplyObjectSettings(Object& object, const Json& spec, LoadContext& ctx);
+    void ApplyObjectSettings(Object& object, const Json& node, LoadContext& ctx);
     void AddComponents(Object& object, const Json& list, LoadContext& ctx, bool mergeExisting);
     void Finish(LoadContext& ctx);
     void RunLateChecks(LoadContext& ctx);

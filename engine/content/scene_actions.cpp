@@ -37,12 +37,12 @@ bool IsActionMember(const std::string& key)
     return key == "target" || key == "component" || key == "method" || key == "args" || key == "event";
 }
 
-std::string TextMember(const Json& spec, const char* member, std::string& out)
+std::string TextMember(const Json& node, const char* member, std::string& out)
 {
-    if (!spec.contains(member)) return std::string("needs \"") + member + "\"";
-    if (!spec[member].is_string() || spec[member].get<std::string>().empty())
+    if (!node.contains(member)) return std::string("needs \"") + member + "\"";
+    if (!node[member].is_string() || node[member].get<std::string>().empty())
         return std::string("\"") + member + "\" must be non-empty text";
-    out = spec[member].get<std::string>();
+    out = node[member].get<std::string>();
     return {};
 }
 
@@ -58,31 +58,31 @@ std::string ComponentSignature(SceneAction& a)
 }
 
 // Reads the callee of one action and finds its signature.
-std::string ReadCallee(const Json& spec, SceneAction& a)
+std::string ReadCallee(const Json& node, SceneAction& a)
 {
-    if (spec.contains("event")) {
+    if (node.contains("event")) {
         a.kind = SceneAction::Kind::Event;
-        if (spec.contains("target") || spec.contains("component") || spec.contains("method"))
+        if (node.contains("target") || node.contains("component") || node.contains("method"))
             return "an event action takes no \"target\", \"component\" or \"method\"";
-        if (std::string e = TextMember(spec, "event", a.method); !e.empty()) return e;
+        if (std::string e = TextMember(node, "event", a.method); !e.empty()) return e;
         a.signature = SceneMethods::Instance().FindEvent(a.method);
         return a.signature ? std::string() : "unknown event \"" + a.method + "\"";
     }
-    if (std::string e = TextMember(spec, "target", a.target); !e.empty()) return e;
-    if (std::string e = TextMember(spec, "method", a.method); !e.empty()) return e;
-    if (!spec.contains("component")) {
+    if (std::string e = TextMember(node, "target", a.target); !e.empty()) return e;
+    if (std::string e = TextMember(node, "method", a.method); !e.empty()) return e;
+    if (!node.contains("component")) {
         a.kind = SceneAction::Kind::ObjectMethod;
         a.signature = &ObjectActiveSignature();
         return a.method == kActiveMethod ? std::string() : "an object offers only \"SetActive\", not \"" + a.method + "\"";
     }
     a.kind = SceneAction::Kind::ComponentMethod;
-    if (std::string e = TextMember(spec, "component", a.component); !e.empty()) return e;
+    if (std::string e = TextMember(node, "component", a.component); !e.empty()) return e;
     return ComponentSignature(a);
 }
 
-std::string ReadArgs(const Json& spec, SceneAction& a)
+std::string ReadArgs(const Json& node, SceneAction& a)
 {
-    const Json args = spec.value("args", Json::array());
+    const Json args = node.value("args", Json::array());
     if (!args.is_array()) return "\"args\" must be a list";
     const auto& params = a.signature->params;
     if (args.size() != params.size())
@@ -95,13 +95,13 @@ std::string ReadArgs(const Json& spec, SceneAction& a)
     return {};
 }
 
-std::string ReadAction(const Json& spec, SceneAction& a)
+std::string ReadAction(const Json& node, SceneAction& a)
 {
-    if (!spec.is_object()) return "expected an action object";
-    for (const auto& [key, value] : spec.items())
+    if (!node.is_object()) return "expected an action object";
+    for (const auto& [key, value] : node.items())
         if (!IsActionMember(key)) return "unknown member \"" + key + "\"";
-    if (std::string e = ReadCallee(spec, a); !e.empty()) return e;
-    return ReadArgs(spec, a);
+    if (std::string e = ReadCallee(node, a); !e.empty()) return e;
+    return ReadArgs(node, a);
 }
 
 // "" when the action's target is bound to `t`.
@@ -189,15 +189,15 @@ Json FieldCodec<SceneActions>::Write(const SceneActions& v)
 {
     Json out = Json::array();
     for (const SceneAction& a : v.actions_) {
-        Json spec = Json::object();
-        if (a.kind == SceneAction::Kind::Event) spec["event"] = a.method;
+        Json node = Json::object();
+        if (a.kind == SceneAction::Kind::Event) node["event"] = a.method;
         else {
-            spec["target"] = a.target;
-            if (a.kind == SceneAction::Kind::ComponentMethod) spec["component"] = a.component;
-            spec["method"] = a.method;
+            node["target"] = a.target;
+            if (a.kind == SceneAction::Kind::ComponentMethod) node["component"] = a.component;
+            node["method"] = a.method;
         }
-        spec["args"] = a.args;
-        out.push_back(std::move(spec));
+        node["args"] = a.args;
+        out.push_back(std::move(node));
     }
     return out;
 }

@@ -128,7 +128,7 @@ TEST(ContentLoading, ExecutionOrderWakesManagersFirst)
 }
 
 struct BadCase {
-    const char* spec;
+    const char* node;
     const char* expected;
 };
 
@@ -154,7 +154,7 @@ TEST(ContentLoading, BadContentIsAnErrorNamingFileObjectAndField)
     };
     for (const BadCase& c : cases) {
         engine::Engine engine(FixtureOptions());
-        engine::Json scene = engine::Json::parse(c.spec, nullptr, false);
+        engine::Json scene = engine::Json::parse(c.node, nullptr, false);
         std::string message;
         try {
             if (scene.is_discarded()) throw engine::ContentLoadError({{"bad.json", {}, {}, "not valid JSON"}});
@@ -163,10 +163,10 @@ TEST(ContentLoading, BadContentIsAnErrorNamingFileObjectAndField)
         } catch (const engine::ContentLoadError& e) {
             message = e.what();
         }
-        EXPECT_NE(message.find(c.expected), std::string::npos) << c.spec << "\n got: " << message;
+        EXPECT_NE(message.find(c.expected), std::string::npos) << c.node << "\n got: " << message;
         EXPECT_EQ(message.rfind("bad.json", 0), 0u) << "names the file first: " << message;
         engine.Step(0.1f);
-        EXPECT_EQ(engine.liveObjectCount(), 0u) << "a failed load leaves nothing behind: " << c.spec;
+        EXPECT_EQ(engine.liveObjectCount(), 0u) << "a failed load leaves nothing behind: " << c.node;
     }
 }
 

@@ -71,7 +71,7 @@ protected:
     }
 
     // The manager and its zones are built from content, so the manager's
-    // wake order and the scene actions are the real ones. One child spec per
+    // wake order and the scene actions are the real ones. One child node per
     // zone price; a price of 0 makes a child without a zone.
     void MakeZones(const std::vector<int>& prices)
     {
