@@ -6,6 +6,7 @@
 // added are skipped.
 #include <array>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,45 +21,45 @@ public:
     template <class C>
     void Add(C* owner, void (C::*method)(Args...))
     {
-        entries_.push_back({owner, TokenOf(owner), KeyOf(method), [owner, method](Args... args) {
-                                (owner->*method)(args...);
-                            }});
+        entries_.push_back(std::make_shared<const Entry>(
+            owner, TokenOf(owner), KeyOf(method), [owner, method](Args... args) { (owner->*method)(args...); }));
     }
 
     template <class C>
     void Remove(C* owner, void (C::*method)(Args...))
     {
-        const Key key = KeyOf(method);
-        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-            if (it->owner == owner && it->key == key) {
-                entries_.erase(std::next(it).base());
-                return;
-            }
+        RemoveLast(owner, KeyOf(method));
     }
 
     // Listeners that are not methods (tools and tests) use an explicit key.
     void Add(const void* owner, int slot, std::function<void(Args...)> call)
     {
-        entries_.push_back({owner, {}, SlotKey(slot), std::move(call)});
+        entries_.push_back(std::make_shared<const Entry>(owner, Tracking{}, SlotKey(slot), std::move(call)));
     }
 
-    void Remove(const void* owner, int slot)
-    {
-        const Key key = SlotKey(slot);
-        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-            if (it->owner == owner && it->key == key) {
-                entries_.erase(std::next(it).base());
-                return;
-            }
-    }
+    void Remove(const void* owner, int slot) { RemoveLast(owner, SlotKey(slot)); }
 
     void Raise(Args... args) const
     {
         if (entries_.empty()) return;
-        const std::vector<Entry> snapshot = entries_;
-        for (const Entry& e : snapshot) {
-            if (e.tracked && e.alive.expired()) continue;
-            e.call(args...);
+        // Each nesting depth keeps its own snapshot buffer, so a raise in
+        // steady play allocates nothing.
+        if (snapshots_.size() <= depth_) snapshots_.emplace_back();
+        auto& snapshot = snapshots_[depth_];
+        snapshot = entries_;
+        ++depth_;
+        struct Leave {
+            const Event& event;
+            std::vector<std::shared_ptr<const Entry>>& snapshot;
+            ~Leave()
+            {
+                snapshot.clear();
+                --event.depth_;
+            }
+        } leave{*this, snapshot};
+        for (const auto& e : snapshot) {
+            if (e->tracked && e->alive.expired()) continue;
+            e->call(args...);
         }
     }
 
@@ -109,7 +110,18 @@ private:
         return key;
     }
 
-    std::vector<Entry> entries_;
+    void RemoveLast(const void* owner, const Key& key)
+    {
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+            if ((*it)->owner == owner && (*it)->key == key) {
+                entries_.erase(std::next(it).base());
+                return;
+            }
+    }
+
+    std::vector<std::shared_ptr<const Entry>> entries_;
+    mutable std::deque<std::vector<std::shared_ptr<const Entry>>> snapshots_;
+    mutable size_t depth_ = 0;
 };
 
 }  // namespace game
