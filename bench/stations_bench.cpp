@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scenes/scenes.h"
+#include "engine/storage/prefs.h"
 #include "game/systems/object_pooling.h"
 #include "game/systems/register/register_controller.h"
 #include "game/systems/register/station_report.h"
@@ -55,9 +56,20 @@ void Steps(engine::Engine& e, float seconds)
     for (int i = 0, n = static_cast<int>(seconds / kDt); i < n; ++i) e.Step(kDt);
 }
 
-// The game scene, the player at the register, a worker at the x-ray, warmed up.
+// Every buy zone of the game scene paid for, so every station is open.
+void BuyEveryZone(engine::Engine& e)
+{
+    constexpr int kZones = 8;
+    constexpr int kMoreThanAnyPrice = 1000000;
+    for (int zone = 0; zone < kZones; ++zone)
+        e.Get<engine::Prefs>().SetInt("BuyControllerID:1-" + std::to_string(zone), kMoreThanAnyPrice);
+}
+
+// The game scene with every station open, the player at the register, a
+// worker at the x-ray, warmed up.
 void BusyHub(engine::Engine& e)
 {
+    BuyEveryZone(e);
     e.Get<engine::Scenes>().Load(1);
     e.Step(kDt);
     if (engine::Object* player = e.Find("Game/Player")) player->transform().SetPosition(kRegisterZone);
