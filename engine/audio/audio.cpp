@@ -35,10 +35,12 @@ void Audio::OnPhase(Phase phase)
 {
     if (phase != Phase::EndOfFrame) return;
     const float dt = engine().time().unscaledDeltaTime;
-    // Over a copy: mixing never plays, but a source may be destroyed meanwhile.
-    const auto sources = tracked_;
-    for (const Ref<AudioSource>& source : sources)
+    // Over a copy kept between frames: mixing never plays, but a source may be
+    // destroyed meanwhile.
+    mixing_ = tracked_;
+    for (const Ref<AudioSource>& source : mixing_)
         if (source) source->Mix(*this, dt);
+    mixing_.clear();
     std::erase_if(tracked_, [](const Ref<AudioSource>& s) { return !s || !s->HasVoices(); });
 }
 

@@ -41,6 +41,7 @@ private:
     float listenerVolume_ = 1.0f;
     std::unique_ptr<AudioOutput> output_;
     std::vector<Ref<AudioSource>> tracked_;
+    std::vector<Ref<AudioSource>> mixing_;
 };
 
 }  // namespace engine

@@ -59,7 +59,7 @@ RoutineScheduler::~RoutineScheduler()
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
 {
     if (!routine.valid()) return {};
-    auto task = std::make_shared<RoutineTask>();
+    auto task = MakePooledShared<RoutineTask>();
     task->owner = owner;
     if (owner) task->ownerToken = owner->LifeToken();
     Routine::Handle h = routine.Release();

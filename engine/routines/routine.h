@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/block_pool.h"
+
 namespace engine {
 
 class Component;
@@ -27,6 +29,10 @@ struct RoutineTask;
 class Routine {
 public:
     struct promise_type {
+        // Frames are recycled: routines start on every state switch.
+        static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Release(frame, size); }
+
         RoutineTask* task = nullptr;
         std::exception_ptr error;
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -153,7 +154,7 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> call)
 
 Sequence MakeSequence()
 {
-    auto record = std::make_shared<TweenRecord>();
+    auto record = MakePooledShared<TweenRecord>();
     record->motion = std::make_unique<SequenceTimeline>();
     // The pieces carry their own curves; the sequence's playhead runs linearly.
     record->ease = Ease::Linear;

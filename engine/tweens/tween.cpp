@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/engine.h"
 #include "engine/core/transform.h"
 
@@ -33,7 +34,7 @@ Tweens::Tweens(Engine& engine) : Service(engine), seedCounter_(engine.options().
 
 Tween Tweens::Create(std::unique_ptr<Motion> motion, float duration, TweenTarget target)
 {
-    auto record = std::make_shared<TweenRecord>();
+    auto record = MakePooledShared<TweenRecord>();
     record->motion = std::move(motion);
     record->duration = duration;
     record->targetKey = target.key;
