@@ -14,6 +14,16 @@ constexpr std::size_t kClasses = kLargestPooled / kGranule;
 
 std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
 
+// Sanitizer builds go straight to the heap, so they still see every use of a
+// released block.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kPooling = false;
+#else
+constexpr bool kPooling = true;
+#endif
+
+bool Pooled(std::size_t size) { return kPooling && size > 0 && size <= kLargestPooled; }
+
 std::array<std::vector<void*>, kClasses>& FreeLists()
 {
     // Never destroyed: blocks may be released during static destruction.
@@ -25,7 +35,7 @@ std::array<std::vector<void*>, kClasses>& FreeLists()
 
 void* BlockPool::Allocate(std::size_t size)
 {
-    if (size == 0 || size > kLargestPooled) return ::operator new(size == 0 ? 1 : size);
+    if (!Pooled(size)) return ::operator new(size == 0 ? 1 : size);
     auto& list = FreeLists()[ClassOf(size)];
     if (list.empty()) return ::operator new((ClassOf(size) + 1) * kGranule);
     void* block = list.back();
@@ -36,7 +46,7 @@ void* BlockPool::Allocate(std::size_t size)
 void BlockPool::Release(void* block, std::size_t size) noexcept
 {
     if (!block) return;
-    if (size == 0 || size > kLargestPooled) {
+    if (!Pooled(size)) {
         ::operator delete(block);
         return;
     }
