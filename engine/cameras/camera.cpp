@@ -2,6 +2,7 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -20,13 +21,22 @@ Camera* Camera::main()
 {
     if (!Engine::HasCurrent()) return nullptr;
     Camera* firstLive = nullptr;
-    for (Component* c : Engine::Current().components()) {
-        auto* camera = dynamic_cast<Camera*>(c);
-        if (!camera || !camera->isLive()) continue;
-        if (camera->object().tag() == kMainTag) return camera;
-        if (!firstLive) firstLive = camera;
+    for (const Ref<Camera>& camera : Engine::Current().Get<LiveCameras>().cameras) {
+        if (!camera) continue;
+        if (camera->object().tag() == kMainTag) return camera.get();
+        if (!firstLive) firstLive = camera.get();
     }
     return firstLive;
+}
+
+// Looked up every frame by the player and the camera director, so live
+// cameras are kept in a list of their own rather than searched for.
+void Camera::OnEnabled() { engine().Get<LiveCameras>().cameras.emplace_back(this); }
+
+void Camera::OnDisabled()
+{
+    std::erase_if(engine().Get<LiveCameras>().cameras,
+                  [this](const Ref<Camera>& c) { return !c || c.get() == this; });
 }
 
 glm::vec3 Camera::forward() const { return transform().forward(); }

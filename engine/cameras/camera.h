@@ -3,9 +3,11 @@
 // transform; the main camera is the first live one tagged "MainCamera", or
 // else the first live camera.
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/content/field_codec.h"
 #include "engine/core/component.h"
+#include "engine/core/service.h"
 
 namespace engine {
 
@@ -27,6 +29,16 @@ public:
     glm::vec3 up() const;
 
     static void DeclareFields(FieldTable<Camera>& f);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+// The live cameras, in the order they became live.
+struct LiveCameras : Service {
+    using Service::Service;
+    std::vector<Ref<Camera>> cameras;
 };
 
 }  // namespace engine
