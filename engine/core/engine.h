@@ -56,6 +56,8 @@ public:
     void Destroy(Object* object);
     void Destroy(Component* component);
     void DestroyImmediately(Object* object);
+    // Runs every destroy asked for so far now instead of at the end of the frame.
+    void CompleteDestroys() { FlushDestroys(); }
     void KeepAcrossScenes(Object* object);
     Object* Find(std::string_view path) const;
     std::vector<Object*> roots() const;

@@ -93,7 +93,7 @@ void Scenes::Activate(int buildIndex)
     const Json& scene = content.File(list[static_cast<size_t>(buildIndex)].file);
     for (Object* root : engine().roots())
         if (root->scene() != -1) engine().Destroy(root);
-    engine().DestroyImmediately(nullptr);
+    engine().CompleteDestroys();
     active_ = buildIndex;
     engine().SetActiveScene(buildIndex);
     ObjectBuilder builder(engine(), content);
