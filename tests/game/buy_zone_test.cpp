@@ -13,6 +13,7 @@
 #include "game/systems/buy/buy_controller.h"
 #include "game/systems/buy/buy_manager.h"
 #include "game/utilities/events.h"
+#include "stand_in_player.h"
 
 namespace {
 
@@ -59,16 +60,7 @@ protected:
         o->SetActive(true);
     }
 
-    void MakePlayer()
-    {
-        engine::Object* o = world.CreateObject("Player");
-        o->SetActive(false);
-        o->transform().SetPosition(kAway);
-        o->AddComponent<engine::SphereCollider>()->radius = 0.4f;
-        o->AddComponent<game::PlayerController>()->SetEnabled(false);
-        o->SetActive(true);
-        player = o;
-    }
+    void MakePlayer() { player = game_testing::MakeStandInPlayer(world, kAway); }
 
     // The manager and its zones are built from content, so the manager's
     // wake order and the scene actions are the real ones. One child node per

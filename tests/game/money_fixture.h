@@ -12,6 +12,7 @@
 #include "game/controllers/player_controller.h"
 #include "game/managers/money_manager.h"
 #include "game/systems/object_pooling.h"
+#include "stand_in_player.h"
 
 namespace money_testing {
 
@@ -72,16 +73,7 @@ protected:
         return pile;
     }
 
-    void MakePlayer()
-    {
-        engine::Object* o = engine.CreateObject("Player");
-        o->SetActive(false);
-        o->transform().SetPosition(kAway);
-        o->AddComponent<engine::SphereCollider>()->radius = 0.4f;
-        o->AddComponent<game::PlayerController>()->SetEnabled(false);
-        o->SetActive(true);
-        player = o;
-    }
+    void MakePlayer() { player = game_testing::MakeStandInPlayer(engine, kAway); }
 
     void StepOn() { player->transform().SetPosition(kPileAt); }
     void StepOff() { player->transform().SetPosition(kAway); }
