@@ -65,16 +65,26 @@ void CheckIntegrity(SqliteDb& db)
     if (!check.Step() || check.ColumnText(0) != "ok") throw SqliteError("integrity check failed", SQLITE_CORRUPT);
 }
 
+// A prefs table that lacks the store's columns.
+void CheckShape(SqliteDb& db)
+{
+    SqliteStatement exists = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    if (exists.Step() && exists.ColumnInt(0) > 0) db.Prepare("SELECT key, kind, value FROM prefs LIMIT 0");
+}
+
 SqliteDb OpenWritable(const std::string& path)
 {
     SqliteDb db(path);
     db.SetBusyTimeout(PrefsDatabase::kOpenWaitMilliseconds);
+    // Read before anything is written, so a file that is locked, damaged or
+    // not the store's fails with the file as it was.
+    CheckIntegrity(db);
+    CheckShape(db);
     db.Exec("PRAGMA journal_mode=WAL");
     // A commit is a write to the log, with no disk sync: it is atomic and
     // survives a kill of the process; a power cut may lose the last commits.
     db.Exec("PRAGMA synchronous=NORMAL");
     db.Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)");
-    CheckIntegrity(db);
     // While playing, a commit that finds the file locked is retried next frame.
     db.SetBusyTimeout(0);
     return db;
@@ -97,8 +107,8 @@ PrefMap LoadReadOnly(const std::string& path)
     return LoadAll(db);
 }
 
-// The bad file's log goes with it: a fresh database must not replay it, and
-// it holds the bad file's latest commits.
+// A log left beside the bad file goes with it: a fresh database must not
+// replay it.
 void KeepAside(const std::filesystem::path& file)
 {
     std::error_code ec;
