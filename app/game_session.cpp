@@ -1,6 +1,8 @@
 #include "app/game_session.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -82,8 +84,24 @@ bool FinishReport(const Options& options, GameSession& session)
     return false;
 }
 
+namespace {
+
+// One line at the end of a headless run, so a run that prints nothing else still says what it did.
+void PrintRunSummary(GameSession& session, std::chrono::steady_clock::time_point wallStart)
+{
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    engine::Engine& engine = session.engine();
+    const std::string scene = engine.Get<engine::Scenes>().activeName();
+    std::printf("concourse: ran %.2f s of game time in %.2f s, ending in scene %s\n", engine.time().time, wall,
+                scene.empty() ? "(none)" : scene.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 int RunHeadless(const Options& options)
 {
+    const auto wallStart = std::chrono::steady_clock::now();
     InputScript script;
     if (!LoadInputScript(options, script)) return kExitBadInput;
     try {
@@ -98,6 +116,7 @@ int RunHeadless(const Options& options)
             session.Step(options.dt);
         }
         if (!FinishReport(options, session)) return kExitFailure;
+        PrintRunSummary(session, wallStart);
     } catch (const engine::ContentLoadError& e) {
         std::cerr << "concourse: content error:\n" << e.what() << "\n";
         return kExitFailure;

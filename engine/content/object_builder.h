@@ -27,6 +27,8 @@ public:
 
 private:
     Object* BuildNode(const Json& node, Transform* parent, LoadContext& ctx, const std::string& pathPrefix);
+    Object* BuildNodeBody(const Json& node, const std::string& name, Transform* parent, LoadContext& ctx,
+                          const std::string& pathPrefix);
     Object* BuildTemplateInto(const std::string& file, Transform* parent, LoadContext& outer);
     void ApplyObjectSettings(Object& object, const Json& node, LoadContext& ctx);
     void AddComponents(Object& object, const Json& list, LoadContext& ctx, bool mergeExisting);
@@ -41,6 +43,8 @@ private:
     std::vector<Object*> roots_;
     std::vector<std::function<void(std::vector<ContentError>&)>> lateChecks_;
     int templateDepth_ = 0;
+    // Nodes being built, templates included.
+    int nodeDepth_ = 0;
 };
 
 }  // namespace engine
