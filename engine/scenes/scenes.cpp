@@ -118,6 +118,7 @@ void Scenes::Activate(int buildIndex)
     builder.BuildScene(list[static_cast<size_t>(buildIndex)].file, scene);
     engine().Awaken(builder.created());
     if (HasNavigationGeometry(engine())) BakeNavigation(list[static_cast<size_t>(buildIndex)].file);
+    sceneLoaded.Notify(buildIndex);
 }
 
 void Scenes::BakeNavigation(const std::string& file)
