@@ -16,7 +16,7 @@ constexpr int kToiletChoice = 1;
 engine::Transform* ToiletDoor(RegisterClientController& client)
 {
     ToiletManager* toilets = ToiletManager::instance.get();
-    return toilets && toilets->CheckToilets() ? toilets->GetTarget(client) : nullptr;
+    return toilets && toilets->isLive() && toilets->CheckToilets() ? toilets->GetTarget(client) : nullptr;
 }
 
 engine::Transform* TaxiSlot(RegisterClientController& client)
@@ -24,7 +24,7 @@ engine::Transform* TaxiSlot(RegisterClientController& client)
     TaxiRegisterController* stand = TaxiRegisterController::instance.get();
     return stand && stand->isLive() && stand->IsTaxiAvailable() ? stand->GetTarget(client) : nullptr;
 }
-}
+}  // namespace
 
 void ClientEventState::EnterState(RegisterClientController& client)
 {

@@ -40,6 +40,10 @@ void TaxiRegisterController::Start()
     RefreshCount();
     _moneyManager.Reset(FindMoneyPile());
     transform().SetLocalScale(glm::vec3(0.0f));
+    if (MoneyManager* pile = _moneyManager.get()) {
+        pileScale_ = pile->transform().localScale();
+        pile->transform().SetLocalScale(glm::vec3(0.0f));
+    }
     BuyTaxi();
     if (!triggerId.empty()) Events::RegisterTutorialElement.Raise(this);
 }
@@ -48,6 +52,7 @@ void TaxiRegisterController::BuyTaxi()
 {
     _isTaxiOpen = true;
     engine::ScaleTo(transform(), 1.0f, kOpenSeconds);
+    if (MoneyManager* pile = _moneyManager.get()) engine::ScaleTo(pile->transform(), pileScale_, kOpenSeconds);
     for (int i = 0; i < kSeedCount; ++i)
         CallAfter(kFirstSeedSeconds + kSeedGapSeconds * static_cast<float>(i), [this] { CreateClient(); });
 }

@@ -61,6 +61,9 @@ private:
     // Takes the first idle passenger of the pool into the next free slot.
     void CreateClient();
     void RefreshCount();
+
+    // The pile grows in with the stand, to the size the scene gives it.
+    glm::vec3 pileScale_{1.0f};
 };
 
 }  // namespace game
