@@ -112,7 +112,11 @@ engine::Routine ServiceDesk::CheckPlayer()
 {
     while (_isPlayerHere) {
         isHandleStarted = true;
-        if (PausesBeforeCycle()) co_await engine::WaitSeconds(delayBetweenProduces);
+        if (PausesBeforeCycle()) {
+            co_await engine::WaitSeconds(delayBetweenProduces);
+            // The player may have left during the pause.
+            if (!_isPlayerHere) break;
+        }
         if (CanServe()) {
             ScaleSlider(1.0f, kSliderSeconds, false);
             OnFillStarting(false);
@@ -125,13 +129,15 @@ engine::Routine ServiceDesk::CheckPlayer()
             }
             // Sound and tutorial step only for a service that happened.
             if (Serve()) {
-                if (AudioManager* audio = AudioManager::Instance.get()) audio->Client();
+                AudioManager* audio = SoundsOnServe() ? AudioManager::Instance.get() : nullptr;
+                if (audio) audio->Client();
                 if (!triggerId.empty()) Events::TutorialEvent.Raise(triggerId);
             }
         }
         isHandleStarted = false;
         if (!PausesBeforeCycle()) co_await engine::WaitSeconds(delayBetweenProduces);
     }
+    isHandleStarted = false;
 }
 
 engine::Routine ServiceDesk::Fill(float duration, bool byPlayer, bool& stopped)
