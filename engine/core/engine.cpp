@@ -248,6 +248,7 @@ void Engine::FlushDestroys()
     // the lists are tidied when the outermost flush ends.
     ++flushDepth_;
     while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
+        tidyPending_ = true;
         std::vector<Component*> components;
         components.swap(pendingDestroyComponents_);
         std::erase_if(components, [](Component* c) { return c->destroyed_; });
@@ -275,7 +276,7 @@ void Engine::FlushDestroys()
         for (Object* o : objects) DestroyTree(o);
         EndLives(components);
     }
-    if (--flushDepth_ == 0) RemoveDestroyed();
+    if (--flushDepth_ == 0 && tidyPending_) RemoveDestroyed();
 }
 
 void Engine::EndLives(const std::vector<Component*>& alone)
@@ -293,6 +294,7 @@ void Engine::EndLives(const std::vector<Component*>& alone)
 
 void Engine::RemoveDestroyed()
 {
+    tidyPending_ = false;
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
     // Components destroyed alone leave their objects.

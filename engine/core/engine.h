@@ -137,6 +137,7 @@ private:
     int busy_ = 0;
     std::vector<Component*> leaving_;
     int flushDepth_ = 0;
+    bool tidyPending_ = false;
     std::unordered_map<std::type_index, size_t> serviceIndex_;
     std::vector<std::unique_ptr<Service>> services_;
     int activeScene_ = -1;
