@@ -197,10 +197,17 @@ TEST_F(RegisterTest, ReEnteringWhileACycleRunsIsIgnored)
 
 TEST_F(RegisterTest, ACycleThatFindsNobodyRaisesNoTutorialStep)
 {
-    Build(0);
+    Build(6, 4, 1);
     engine::Collider& player = MakePlayer();
+    FillQueue();
     desk->PlayerEntered(player);
-    Run(3.0f);
+    Run(0.5f);
+    ASSERT_GT(desk->slider->value(), 0.0f) << "the fill has started";
+    // Another passenger takes the x-ray's only slot while the bar fills.
+    ASSERT_FALSE(pool->clientList.empty());
+    xray->GetTarget(*pool->clientList.front());
+    Run(1.0f);
+    EXPECT_EQ(desk->served(), 0);
     EXPECT_EQ(tutorialSteps, 0);
 }
 
@@ -267,8 +274,10 @@ TEST_F(RegisterWorkerTest, StartingAWorkerStandsASeatedPlayerUp)
     engine::Collider& player = MakePlayer();
     desk->PlayerEntered(player);
     Run(0.5f);
+    ASSERT_TRUE(playerBody->GetBool("Sit")) << "standing still, the player sits";
     Hire();
     EXPECT_FALSE(desk->_isPlayerHere);
+    EXPECT_FALSE(playerBody->GetBool("Sit"));
 }
 
 TEST_F(RegisterTest, SceneDataThatWouldJamTheRoadIsALoadError)
