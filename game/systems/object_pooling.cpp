@@ -1,6 +1,7 @@
 #include "game/systems/object_pooling.h"
 
 #include "engine/content/component_registry.h"
+#include "game/systems/waiting_template_check.h"
 
 namespace game {
 
@@ -33,6 +34,9 @@ std::string ObjectPooling::Validate() const
     if (moneyPoolCount > 0 && !moneyTemplate.valid()) return "moneyPoolCount needs a moneyTemplate";
     for (const CollectiblePool& pool : collectiblePool)
         if (pool.poolCount > 0 && !pool.collectibleTemplate.valid()) return "a collectible pool needs its template";
+    for (const CollectiblePool& pool : collectiblePool)
+        if (std::string problem = CheckWaitsForCaller(engine().Get<engine::Content>(), pool.collectibleTemplate); !problem.empty())
+            return problem;
     return {};
 }
 

@@ -24,7 +24,10 @@ class ObjectPooling : public engine::Component {
 public:
     static inline engine::Ref<ObjectPooling> instance;
 
-    glm::vec3 objectWaitPosition{800.0f, 800.0f, 800.0f};
+    static constexpr glm::vec3 kDefaultWaitPosition{800.0f, 800.0f, 800.0f};
+
+    // Where idle pooled objects wait, far from the hub.
+    glm::vec3 objectWaitPosition = kDefaultWaitPosition;
     std::vector<engine::Template> clientTemplates;
     int poolCount = 0;
     engine::Template moneyTemplate;
@@ -35,6 +38,8 @@ public:
     std::vector<engine::Ref<RegisterClientController>> clientList;
 
     glm::vec3 GetWaitPosition() const { return objectWaitPosition; }
+    // The one place every parked object goes: the pool's, or the default without a pool.
+    static glm::vec3 ParkingPosition() { return instance ? instance->objectWaitPosition : kDefaultWaitPosition; }
 
     static void DeclareFields(engine::FieldTable<ObjectPooling>& f);
     std::string Validate() const override;
