@@ -70,7 +70,7 @@ std::string PlayerController::Validate() const
 {
     // The blend divides by it.
     if (!(runValue > 0.0f)) return "runValue must be above 0";
-    return CheckWaitsForCaller(engine().Get<engine::Content>(), moneyIconTemplate);
+    return CheckWaitsForCaller(moneyIconTemplate);
 }
 
 void PlayerController::Wake()

@@ -35,7 +35,7 @@ std::string ObjectPooling::Validate() const
     for (const CollectiblePool& pool : collectiblePool)
         if (pool.poolCount > 0 && !pool.collectibleTemplate.valid()) return "a collectible pool needs its template";
     for (const CollectiblePool& pool : collectiblePool)
-        if (std::string problem = CheckWaitsForCaller(engine().Get<engine::Content>(), pool.collectibleTemplate); !problem.empty())
+        if (std::string problem = CheckWaitsForCaller(pool.collectibleTemplate); !problem.empty())
             return problem;
     return {};
 }

@@ -35,9 +35,11 @@ std::string SelfCollecting(engine::Content& content, const engine::Json& node, i
 
 }  // namespace
 
-std::string CheckWaitsForCaller(engine::Content& content, const engine::Template& tmpl)
+std::string CheckWaitsForCaller(const engine::Template& tmpl)
 {
-    if (!tmpl.valid() || !content.Exists(tmpl.file)) return {};
+    if (!tmpl.valid()) return {};
+    engine::Content& content = engine::Engine::Current().Get<engine::Content>();
+    if (!content.Exists(tmpl.file)) return {};
     std::string found;
     try {
         found = SelfCollecting(content, content.File(tmpl.file), 0);

@@ -10,6 +10,6 @@
 namespace game {
 
 // A load error naming the template, or empty when it waits for its caller.
-std::string CheckWaitsForCaller(engine::Content& content, const engine::Template& tmpl);
+std::string CheckWaitsForCaller(const engine::Template& tmpl);
 
 }  // namespace game
