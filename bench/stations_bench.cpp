@@ -5,13 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scenes/scenes.h"
@@ -20,19 +18,6 @@
 #include "game/systems/register/register_controller.h"
 #include "game/systems/register/station_report.h"
 #include "game/systems/xray/xray_controller.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -87,13 +72,13 @@ void StationsFrame(benchmark::State& state)
     long long allocated = 0;
     for (auto _ : state) {
         micros.clear();
-        const long long before = allocations.load();
+        const long long before = bench::Allocations();
         for (int i = 0; i < kMeasuredFrames; ++i) {
             const auto start = std::chrono::steady_clock::now();
             e.Step(kDt);
             micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
-        allocated = allocations.load() - before;
+        allocated = bench::Allocations() - before;
     }
     std::vector<double> sorted = micros;
     std::sort(sorted.begin(), sorted.end());
