@@ -10,7 +10,7 @@
 
 namespace engine {
 
-NavGeometry Navigation::GatherSceneGeometry() const
+NavGeometry Navigation::SceneGeometry() const
 {
     NavGeometry geometry;
     for (Component* component : engine().components()) {
@@ -26,7 +26,7 @@ NavMeshCache Navigation::Cache() const { return {engine().options().contentDir, 
 
 bool Navigation::BuildFromScene()
 {
-    const NavGeometry geometry = GatherSceneGeometry();
+    const NavGeometry geometry = SceneGeometry();
     const NavMeshCache cache = Cache();
     lastKey_ = NavBakeKey(geometry, settings);
     if (const auto tile = cache.Find(lastKey_, &lastSource_); tile && mesh_.Load(*tile)) {

@@ -26,6 +26,8 @@ public:
     bool BuildFromScene();
     // Bakes the mesh from this geometry.
     bool Build(const NavGeometry& geometry);
+    // What BuildFromScene bakes: every live box collider with a navigation role.
+    NavGeometry SceneGeometry() const;
 
     const NavMesh& mesh() const { return mesh_; }
     // Where the last scene mesh came from; None when it was baked.
@@ -39,7 +41,6 @@ public:
     void OnPhase(Phase phase) override;
 
 private:
-    NavGeometry GatherSceneGeometry() const;
     NavMeshCache Cache() const;
     void BindAgents();
 

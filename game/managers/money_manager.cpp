@@ -62,9 +62,10 @@ engine::Transform* MoneyManager::TargetTransform() const
     return arrowTarget ? arrowTarget.get() : &transform();
 }
 
-std::string MoneyManager::AmountKey() const
+const std::string& MoneyManager::AmountKey() const
 {
-    return id + "_MoneyAmount" + std::to_string(engine().activeScene());
+    if (amountKey_.empty()) amountKey_ = id + "_MoneyAmount" + std::to_string(engine().activeScene());
+    return amountKey_;
 }
 
 void MoneyManager::Wake()
@@ -81,7 +82,7 @@ void MoneyManager::Start()
     _objectPooling = ObjectPooling::instance;
 
     engine::Prefs& prefs = Store();
-    const std::string key = AmountKey();
+    const std::string& key = AmountKey();
     if (isGift && prefs.HasKey(kGiftKey)) {
         // A gift pick-up cut short leaves its uncredited units stored: lay
         // them like any pile's; otherwise the gift is gone for good.

@@ -51,8 +51,9 @@ public:
     // No virtual cameras exist yet, so no pile has one.
     engine::VirtualCamera* CameraUse() const override { return nullptr; }
 
-    // The preference key of the stored amount, e.g. "register_MoneyAmount1".
-    std::string AmountKey() const;
+    // The preference key of the stored amount, e.g. "register_MoneyAmount1";
+    // made once, as the pile stores its amount every frame it is served.
+    const std::string& AmountKey() const;
     // Units that belong to the pile and are not in the wallet yet: on the
     // pile or flying to the player. This is what the store holds.
     int UncreditedUnits() const { return moneyCount + inFlight_; }
@@ -89,6 +90,7 @@ private:
     int inFlight_ = 0;
     int paidOut_ = 0;
     bool removing_ = false;
+    mutable std::string amountKey_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/tweens/tween.h"
 #include "game/utilities/events.h"
 #include "station_fixture.h"
 
@@ -145,6 +146,22 @@ TEST_F(RegisterTest, APlayerChecksInOnePassengerPerCycle)
     EXPECT_EQ(desk->served(), 2);
     // Standing still, the player is pulled onto the seat point.
     EXPECT_NEAR(glm::distance(playerController->transform().position(), desk->sitPos->position()), 0.0f, 1e-3f);
+}
+
+TEST_F(RegisterTest, APlayerSeatedAboveTheSeatPointIsNotPulledAgain)
+{
+    Build(0);
+    engine::Collider& player = MakePlayer();
+    desk->PlayerEntered(player);
+    Run(3.0f);
+    engine::Transform& body = playerController->transform();
+    ASSERT_NEAR(glm::distance(body.position(), desk->sitPos->position()), 0.0f, 1e-3f);
+    // Where a character controller keeps a body: its skin's width above the floor.
+    const glm::vec3 resting = body.position() + glm::vec3(0.0f, 0.02f, 0.0f);
+    body.SetPosition(resting);
+    Run(1.0f);
+    EXPECT_EQ(engine.Get<engine::Tweens>().activeCount(), 0u);
+    EXPECT_EQ(body.position(), resting);
 }
 
 TEST_F(RegisterTest, LeavingDuringTheFillServesNobodyAndEmptiesTheSlider)
