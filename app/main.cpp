@@ -9,11 +9,18 @@ namespace {
 
 int Run(const app::Options& options)
 {
+    if (const int code = app::CheckOutputFiles(options)) return code;
     if (options.display == app::DisplayMode::Headless && !options.screenshot.empty())
         std::cerr << "concourse: --screenshot needs a window; none will be written\n";
     switch (options.display) {
     case app::DisplayMode::Headless: return app::RunHeadless(options);
-    case app::DisplayMode::Window: return app::RunWindowed(options);
+    case app::DisplayMode::Window:
+        if (!app::CanOpenWindow()) {
+            std::cerr << "concourse: --window needs a display, and there is none here (DISPLAY and WAYLAND_DISPLAY "
+                         "name none that answers)\n";
+            return app::kNoWindow;
+        }
+        return app::RunWindowed(options);
     case app::DisplayMode::Auto: break;
     }
     if (app::CanOpenWindow()) {

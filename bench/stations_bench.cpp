@@ -62,9 +62,15 @@ void StationsFrame(benchmark::State& state)
     BusyHub(e);
     const auto* pool = game::ObjectPooling::instance.get();
     bench::FrameStats stats(kMeasuredFrames);
-    for (auto _ : state)
+    auto& prefs = e.Get<engine::Prefs>();
+    int commits = 0;
+    for (auto _ : state) {
+        const int commitsBefore = prefs.commits();
         for (int i = 0; i < kMeasuredFrames; ++i) stats.Measure([&] { e.Step(kDt); });
+        commits = prefs.commits() - commitsBefore;
+    }
     stats.Report(state);
+    state.counters["prefs_commits_per_frame"] = static_cast<double>(commits) / kMeasuredFrames;
     state.counters["idle_in_pool"] = pool ? static_cast<double>(pool->clientList.size()) : -1.0;
 }
 BENCHMARK(StationsFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -76,7 +82,7 @@ void GameSceneMeshBake(benchmark::State& state)
     e.Get<engine::Scenes>().Load(1);
     e.Step(kDt);
     auto& navigation = e.Get<engine::Navigation>();
-    const engine::NavGeometry geometry = navigation.SceneGeometry();
+    const engine::NavGeometry geometry = navigation.GatherSceneGeometry();
     for (auto _ : state) benchmark::DoNotOptimize(navigation.Build(geometry));
 }
 BENCHMARK(GameSceneMeshBake)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,8 @@ namespace {
 
 const std::initializer_list<std::string_view> kComponentReserved = {"type", "enabled"};
 constexpr int kMaxTemplateDepth = 16;
+// Far past any scene's depth; deeper trees are refused before they exhaust the stack.
+constexpr int kMaxObjectDepth = 256;
 
 bool IsKnownObjectMember(const std::string& key)
 {
@@ -17,6 +19,21 @@ bool IsKnownObjectMember(const std::string& key)
     for (const char* k : known)
         if (key == k) return true;
     return false;
+}
+
+// A node's "name", or the default for a node that has none (or a bad one,
+// which is an error).
+std::string ReadName(const Json& node, const std::string& pathPrefix, LoadContext& ctx)
+{
+    const std::string fallback = node.contains("template") ? "" : "Object";
+    const auto it = node.find("name");
+    if (it == node.end()) return fallback;
+    if (it->is_string()) return it->get<std::string>();
+    ctx.object = pathPrefix.empty() ? fallback : pathPrefix + "/" + fallback;
+    ctx.field = "name";
+    ctx.Error("expected a string, not " + std::string(it->type_name()));
+    ctx.field.clear();
+    return fallback;
 }
 
 }  // namespace
@@ -102,9 +119,22 @@ Object* ObjectBuilder::BuildNode(const Json& node, Transform* parent, LoadContex
         ctx.Error("expected an object description");
         return nullptr;
     }
-    const std::string name = node.value("name", node.contains("template") ? "" : "Object");
+    const std::string name = ReadName(node, pathPrefix, ctx);
     ctx.object = pathPrefix.empty() ? name : pathPrefix + "/" + name;
     ctx.field.clear();
+    if (nodeDepth_ >= kMaxObjectDepth) {
+        ctx.Error("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        return nullptr;
+    }
+    ++nodeDepth_;
+    Object* object = BuildNodeBody(node, name, parent, ctx, pathPrefix);
+    --nodeDepth_;
+    return object;
+}
+
+Object* ObjectBuilder::BuildNodeBody(const Json& node, const std::string& name, Transform* parent, LoadContext& ctx,
+                                     const std::string& pathPrefix)
+{
     for (const auto& [key, value] : node.items())
         if (!IsKnownObjectMember(key)) ctx.Error("unknown member \"" + key + "\"");
 
@@ -129,18 +159,51 @@ Object* ObjectBuilder::BuildNode(const Json& node, Transform* parent, LoadContex
         ApplyObjectSettings(*object, node, ctx);
         if (node.contains("components")) AddComponents(*object, node["components"], ctx, false);
     }
-    if (node.contains("children")) {
-        const Json& children = node["children"];
-        const std::string here = ctx.object;
-        if (!children.is_array()) {
-            ctx.field = "children";
-            ctx.Error("expected a list");
-        } else {
-            for (const Json& child : children) BuildNode(child, &object->transform(), ctx, here);
-        }
-        ctx.object = here;
-    }
+    BuildChildren(node, *object, ctx, node.contains("template"));
     return object;
+}
+
+// Below a template's object, a plain child named like one of the template's
+// own children overrides that child rather than adding a second one, so a
+// scene can set scene paths on components deep inside a template.
+void ObjectBuilder::BuildChildren(const Json& node, Object& object, LoadContext& ctx, bool overridesTemplate)
+{
+    if (!node.contains("children")) return;
+    const Json& children = node["children"];
+    const std::string here = ctx.object;
+    if (!children.is_array()) {
+        ctx.field = "children";
+        ctx.Error("expected a list");
+        ctx.object = here;
+        return;
+    }
+    for (const Json& child : children) {
+        Object* existing = overridesTemplate ? TemplateChildFor(child, object) : nullptr;
+        if (existing) MergeNode(child, *existing, ctx, here);
+        else BuildNode(child, &object.transform(), ctx, here);
+    }
+    ctx.object = here;
+}
+
+Object* ObjectBuilder::TemplateChildFor(const Json& child, Object& object)
+{
+    if (!child.is_object() || child.contains("template") || !child.contains("name") || !child["name"].is_string())
+        return nullptr;
+    const std::string name = child["name"].get<std::string>();
+    for (Transform* t : object.transform().children())
+        if (t->object().name() == name) return &t->object();
+    return nullptr;
+}
+
+void ObjectBuilder::MergeNode(const Json& node, Object& object, LoadContext& ctx, const std::string& pathPrefix)
+{
+    ctx.object = pathPrefix + "/" + object.name();
+    ctx.field.clear();
+    for (const auto& [key, value] : node.items())
+        if (!IsKnownObjectMember(key)) ctx.Error("unknown member \"" + key + "\"");
+    ApplyObjectSettings(object, node, ctx);
+    if (node.contains("components")) AddComponents(object, node["components"], ctx, true);
+    BuildChildren(node, object, ctx, true);
 }
 
 void ObjectBuilder::ApplyObjectSettings(Object& object, const Json& node, LoadContext& ctx)

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-NavGeometry Navigation::SceneGeometry() const
+NavGeometry Navigation::GatherSceneGeometry() const
 {
     NavGeometry geometry;
     for (Component* component : engine().components()) {
@@ -24,9 +24,10 @@ NavGeometry Navigation::SceneGeometry() const
 
 NavMeshCache Navigation::Cache() const { return {engine().options().contentDir, engine().options().dataDir}; }
 
-bool Navigation::BuildFromScene()
+bool Navigation::BuildFromScene() { return LoadOrBake(GatherSceneGeometry()); }
+
+bool Navigation::LoadOrBake(const NavGeometry& geometry)
 {
-    const NavGeometry geometry = SceneGeometry();
     const NavMeshCache cache = Cache();
     lastKey_ = NavBakeKey(geometry, settings);
     if (const auto tile = cache.Find(lastKey_, &lastSource_); tile && mesh_.Load(*tile)) {

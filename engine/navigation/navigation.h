@@ -27,7 +27,9 @@ public:
     // Bakes the mesh from this geometry.
     bool Build(const NavGeometry& geometry);
     // What BuildFromScene bakes: every live box collider with a navigation role.
-    NavGeometry SceneGeometry() const;
+    NavGeometry GatherSceneGeometry() const;
+    // The mesh of this geometry, from the mesh cache or baked and kept there.
+    bool LoadOrBake(const NavGeometry& geometry);
 
     const NavMesh& mesh() const { return mesh_; }
     // Where the last scene mesh came from; None when it was baked.

@@ -5,13 +5,15 @@
 // activation is held its progress reads exactly 0.9. Activation happens at
 // the end of the frame in which it was allowed: every object not kept across
 // scenes is destroyed (disable, destroy), then the new scene's objects are
-// built and woken.
+// built and woken. Scene-loaded listeners hear of each activation after the
+// new scene's objects have woken and been enabled, before any of them starts.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/content/content.h"
 #include "engine/core/service.h"
+#include "engine/ui/listeners.h"
 
 namespace engine {
 
@@ -41,9 +43,15 @@ public:
     int activeIndex() const { return active_; }
     std::string activeName() { return active_ < 0 ? std::string() : SceneName(active_); }
 
+    // Throws ContentLoadError naming the build list when there is no such scene.
+    void CheckIndex(int buildIndex);
     // Loads at once, replacing the active scene.
     void Load(int buildIndex);
+    // Throws ContentLoadError at once for an index the build list lacks.
     std::shared_ptr<SceneLoad> LoadInBackground(int buildIndex);
+
+    // Told the build index of every scene activated from now on.
+    Listeners<int> sceneLoaded;
 
     void OnPhase(Phase phase) override;
 
@@ -54,6 +62,8 @@ private:
     };
     const std::vector<Entry>& List();
     void Activate(int buildIndex);
+    // Bakes the active scene's navigation mesh; geometry too large to bake is a load error.
+    void BakeNavigation(const std::string& file);
 
     std::vector<Entry> list_;
     bool listRead_ = false;

@@ -52,7 +52,7 @@ engine::Routine TrashController::Take(TrashController* bin, int visit)
         // IsPlayerHandEmpty is true while the stack holds items.
         if (player && player->IsPlayerHandEmpty())
             if (CollectibleController* item = player->TakeCollectibleToTrash())
-                bin->StartRoutine(Helper::MovetoPointWithRising(item->transform(), bin->transform().position(), kThrowTime));
+                bin->StartRoutine(Helper::MovetoPointWithRising(&item->transform(), bin->transform().position(), kThrowTime));
         co_await engine::WaitSeconds(kTakeInterval);
     }
 }

@@ -52,8 +52,8 @@ public:
     engine::VirtualCamera* CameraUse() const override { return nullptr; }
 
     // The preference key of the stored amount, e.g. "register_MoneyAmount1";
-    // made once, as the pile stores its amount every frame it is served.
-    const std::string& AmountKey() const;
+    // made once when the pile wakes.
+    const std::string& AmountKey() const { return amountKey_; }
     // Units that belong to the pile and are not in the wallet yet: on the
     // pile or flying to the player. This is what the store holds.
     int UncreditedUnits() const { return moneyCount + inFlight_; }
@@ -87,10 +87,10 @@ private:
     void HomeCursor();
     void StoreAmount();
 
+    std::string amountKey_;
     int inFlight_ = 0;
     int paidOut_ = 0;
     bool removing_ = false;
-    mutable std::string amountKey_;
 };
 
 }  // namespace game

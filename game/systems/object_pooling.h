@@ -23,6 +23,9 @@ struct CollectiblePool {
 class ObjectPooling : public engine::Component {
 public:
     static inline engine::Ref<ObjectPooling> instance;
+    // Bills allowed for beyond the piles' visible limits: those flying to
+    // the player after a pick-up and those jumping onto a pile.
+    static constexpr int kBillsInFlight = 40;
 
     static constexpr glm::vec3 kDefaultWaitPosition{800.0f, 800.0f, 800.0f};
 
@@ -40,6 +43,10 @@ public:
     glm::vec3 GetWaitPosition() const { return objectWaitPosition; }
     // The one place every parked object goes: the pool's, or the default without a pool.
     static glm::vec3 ParkingPosition() { return instance ? instance->objectWaitPosition : kDefaultWaitPosition; }
+    // Every passenger the pool made, idle or out on the road.
+    const std::vector<engine::Ref<RegisterClientController>>& ownedClients() const { return ownedClients_; }
+    size_t ownedClientCount() const { return ownedClients_.size(); }
+    size_t idleClientCount() const;
 
     static void DeclareFields(engine::FieldTable<ObjectPooling>& f);
     std::string Validate() const override;
@@ -48,9 +55,12 @@ protected:
     void Wake() override;
 
 private:
+    std::string ValidateBills() const;
     void CreateClients();
     void CreateCollectibles();
     void CreateMoney();
+
+    std::vector<engine::Ref<RegisterClientController>> ownedClients_;
 };
 
 // Takes the first idle entry of a pool list; none when the list is empty.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_effect.h"
@@ -22,8 +23,10 @@ using engine::Object;
 using game::PlayerController;
 
 constexpr float kDt = 1.0f / 60.0f;
-const int kGround = engine::NameToLayer("Ground");
-const int kObstacle = engine::NameToLayer("Obstacle");
+// The game's layers, as content/data/layers.json numbers them.
+constexpr int kGround = 6;
+constexpr int kPlayer = 7;
+constexpr int kObstacle = 9;
 
 // A 40 x 40 floor with its top at y = 0, a camera looking north and down,
 // and a player standing at the origin with every slot filled.
@@ -53,7 +56,7 @@ protected:
         {
             engine::Engine::BuildScope scope(engine);
             Object* p = engine.CreateObject("Player");
-            p->SetLayer(engine::NameToLayer("Player"));
+            p->SetLayer(kPlayer);
             p->transform().SetPosition(position);
             p->AddComponent<engine::CharacterController>()->radius = 0.35f;
             Object* model = engine.CreateObject("Model", &p->transform());
@@ -235,6 +238,27 @@ TEST_F(PlayerTest, UpgradeLevelsComeFromPreferences)
         Steps(1);
         EXPECT_FLOAT_EQ(player->speedUpgradeAmount(), c.speedUpgrade);
         EXPECT_EQ(player->stackSize, c.capacity);
+        engine.Destroy(&player->object());
+        Steps(1);
+    }
+}
+
+// Stored levels are outside input: clamped at load and stored back, so the
+// capacity never wraps.
+TEST_F(PlayerTest, StoredLevelsAtTheEndsOfTheIntRangeAreClamped)
+{
+    for (const int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(stored);
+        prefs().SetInt("PlayerSpeed", stored);
+        prefs().SetInt("PlayerStack", stored);
+        MakePlayer();
+        Steps(1);
+        const int level = stored > 0 ? player->stackLevel() : 0;
+        EXPECT_EQ(player->speedLevel(), level);
+        EXPECT_EQ(prefs().GetInt("PlayerSpeed"), level);
+        EXPECT_EQ(prefs().GetInt("PlayerStack"), level);
+        EXPECT_EQ(player->stackSize, level * player->stackUpgradeValue + 5);
+        EXPECT_GE(player->stackSize, 5);
         engine.Destroy(&player->object());
         Steps(1);
     }

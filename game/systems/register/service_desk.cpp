@@ -113,7 +113,11 @@ engine::Routine ServiceDesk::CheckPlayer()
 {
     while (_isPlayerHere) {
         isHandleStarted = true;
-        if (PausesBeforeCycle()) co_await engine::WaitSeconds(delayBetweenProduces);
+        if (PausesBeforeCycle()) {
+            co_await engine::WaitSeconds(delayBetweenProduces);
+            // The player may have left during the pause.
+            if (!_isPlayerHere) break;
+        }
         if (CanServe()) {
             ScaleSlider(1.0f, kSliderSeconds, false);
             OnFillStarting(false);
@@ -133,6 +137,7 @@ engine::Routine ServiceDesk::CheckPlayer()
         isHandleStarted = false;
         if (!PausesBeforeCycle()) co_await engine::WaitSeconds(delayBetweenProduces);
     }
+    isHandleStarted = false;
 }
 
 engine::Routine ServiceDesk::Fill(float duration, bool byPlayer, bool& stopped)
@@ -252,7 +257,7 @@ void ServiceDesk::ScaleSlider(float scale, float seconds, bool linear)
 {
     if (!slider) return;
     engine::Transform& t = slider->transform();
-    if (linear) StartRoutine(Helper::ScaleChanger(t, t.localScale(), glm::vec3(scale), seconds));
+    if (linear) StartRoutine(Helper::ScaleChanger(&t, t.localScale(), glm::vec3(scale), seconds));
     else engine::ScaleTo(t, scale, seconds);
 }
 
@@ -262,7 +267,8 @@ void ServiceDesk::ResetSlider()
     engine::Transform& t = slider->transform();
     if (ScalesSliderLinearly()) {
         StartRoutine([](ServiceDesk& desk, engine::Transform& bar, float seconds) -> engine::Routine {
-            co_await Helper::ScaleChanger(bar, bar.localScale(), glm::vec3(0.0f), seconds);
+            engine::Routine shrink = Helper::ScaleChanger(&bar, bar.localScale(), glm::vec3(0.0f), seconds);
+            co_await std::move(shrink);
             desk.SetSliderValue(0.0f);
         }(*this, t, kSliderSeconds));
         return;

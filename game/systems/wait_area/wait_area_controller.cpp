@@ -63,6 +63,8 @@ void WaitAreaController::GetSeatTarget()
     emptySeats.pop_front();
     client->SetTarget(seat, client->ClientMovingToTargetState);
     clients.emplace_back(client);
+    seatedAt_.push_back(engine().time().time);
+    ++seatsGiven_;
 }
 
 void WaitAreaController::ClientArrived(RegisterClientController* client)
@@ -76,6 +78,8 @@ RegisterClientController* WaitAreaController::GetSittingClients()
     if (clients.empty()) return nullptr;
     RegisterClientController* client = clients.front().get();
     clients.erase(clients.begin());
+    seatedAt_.pop_front();
+    ++boardedFromSeats_;
     if (client) emptySeats.push_back(client->target);
     return client;
 }

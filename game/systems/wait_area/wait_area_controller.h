@@ -29,6 +29,12 @@ public:
     // Takes the block's first passenger and frees its seat; none when empty.
     RegisterClientController* GetSittingClients();
     bool IsSeatEmpty() const { return clients.empty(); }
+    // When the block's first passenger was given its seat (game time); only
+    // meaningful while the block holds someone.
+    double FirstSeatedAt() const { return seatedAt_.empty() ? 0.0 : seatedAt_.front(); }
+    // Seats given and passengers taken from them by the vehicle, this run.
+    int seatsGiven() const { return seatsGiven_; }
+    int boardedFromSeats() const { return boardedFromSeats_; }
     // The seating step.
     void GetSeatTarget();
     void ClientArrived(RegisterClientController* client);
@@ -45,6 +51,10 @@ private:
     void JoinHall();
 
     engine::Ref<WaitAreaManager> _waitAreaManager;
+    // Beside `clients`: when each was given its seat.
+    std::deque<double> seatedAt_;
+    int seatsGiven_ = 0;
+    int boardedFromSeats_ = 0;
 };
 
 }  // namespace game
