@@ -130,7 +130,8 @@ engine::Routine ServiceDesk::CheckPlayer()
             }
             // Sound and tutorial step only for a service that happened.
             if (Serve()) {
-                if (AudioManager* audio = AudioManager::Instance.get()) audio->Client();
+                AudioManager* audio = SoundsOnServe() ? AudioManager::Instance.get() : nullptr;
+                if (audio) audio->Client();
                 if (!triggerId.empty()) Events::TutorialEvent.Raise(triggerId);
             }
         }
