@@ -1,12 +1,14 @@
-// Launch to the game scene, as a first start on a fresh data folder: the
-// engine and its content, the loader scene, the loader's frames and the
-// frame that activates the game scene. Headless at a fixed 1/60 s, the
+// Launch to the game scene: the engine and its content, the loader scene,
+// the loader's frames and the frame that activates the game scene. Measured
+// for a first start (a fresh data folder, where the preferences database is
+// made) and a later one (the data folder the first start left). Headless at a fixed 1/60 s, the
 // loader's designed waits pass in game time only, so the wall time measured
 // is the launch's own work. The start of the process (loading the program)
 // is not included.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "app/game_session.h"
 #include "engine/navigation/nav_mesh_cache.h"
@@ -27,16 +29,18 @@ double Millis(Clock::duration d) { return std::chrono::duration<double, std::mil
 
 void LaunchToGameScene(benchmark::State& state)
 {
+    const bool firstStart = state.range(0) == 1;
     double setup = 0.0, loaderFrames = 0.0, activation = 0.0;
     int frames = 0;
     int meshSource = -1;
     for (auto _ : state) {
         state.PauseTiming();
-        // As a new process: nothing baked in memory, nothing in the data folder.
+        // As a new process: nothing baked in memory.
         engine::NavMeshCache::ForgetThisRun();
         app::Options options;
         options.contentDir = CONCOURSE_CONTENT_DIR;
-        options.dataDir = bench::FreshDataDir("launch");
+        options.dataDir = std::filesystem::temp_directory_path() / "concourse-bench-launch";
+        if (firstStart || !std::filesystem::exists(options.dataDir)) bench::FreshDataDir("launch");
         state.ResumeTiming();
 
         const auto start = Clock::now();
@@ -67,6 +71,6 @@ void LaunchToGameScene(benchmark::State& state)
     // 2: the mesh came with the content (0 would mean it was baked).
     state.counters["mesh_source"] = meshSource;
 }
-BENCHMARK(LaunchToGameScene)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(LaunchToGameScene)->ArgName("first_start")->Arg(1)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/scenes/scenes.h"
 #include "engine/storage/prefs.h"
 #include "frame_stats.h"
+#include "game/systems/buy/buy_controller.h"
 #include "game/systems/object_pooling.h"
 #include "game/systems/register/station_report.h"
 #include "game/systems/xray/xray_controller.h"
@@ -35,13 +36,14 @@ void Steps(engine::Engine& e, float seconds)
     for (int i = 0, n = static_cast<int>(seconds / kDt); i < n; ++i) e.Step(kDt);
 }
 
-// Every buy zone of the game scene paid for, so every station is open.
+// Every buy zone of the game scene paid for, so every station is open: the
+// scene is loaded once to read each zone's key and price.
 void BuyEveryZone(engine::Engine& e)
 {
-    constexpr int kZones = 8;
-    constexpr int kMoreThanAnyPrice = 1000000;
-    for (int zone = 0; zone < kZones; ++zone)
-        e.Get<engine::Prefs>().SetInt("BuyControllerID:1-" + std::to_string(zone), kMoreThanAnyPrice);
+    e.Get<engine::Scenes>().Load(1);
+    for (engine::Component* c : e.components())
+        if (const auto* zone = dynamic_cast<const game::BuyController*>(c))
+            e.Get<engine::Prefs>().SetInt(zone->Key(), zone->buyPrice);
 }
 
 // The game scene with every station open, the player at the register, a
