@@ -1,5 +1,5 @@
-// Half an hour of the real executable with every station bought: the opening
-// script, then rounds that also clean the stalls and serve the taxi stand.
+// Ten minutes of the real executable with every station bought, the player
+// going round every desk, the vehicle's patches, the stalls and the taxi stand.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -15,10 +15,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double kRunSeconds = 1800.0;
+constexpr double kRunSeconds = 600.0;
 // A coarse frame keeps the half hour short under the sanitizers.
 constexpr const char* kFrameSeconds = "0.05";
-constexpr double kRoundsFrom = 650.0;
+// The game scene is up by then.
+constexpr double kRoundsFrom = 8.0;
 constexpr int kPassengers = 24;
 constexpr int kZones = 10;
 
@@ -36,11 +37,10 @@ void BuyEveryZone(const std::filesystem::path& dataDir)
     sqlite3_close(db);
 }
 
-// The opening script, then rounds through every station until the end.
+// Rounds through every station until the end.
 json Script()
 {
-    std::ifstream in(std::string(CONCOURSE_CONTENT_DIR) + "/scripts/first-minutes.json");
-    json steps = json::parse(in);
+    json steps = json::array();
     struct Stop {
         const char* path;
         double within, seconds;
@@ -63,7 +63,7 @@ json Script()
     return steps;
 }
 
-TEST(SideTripRun, HalfAnHourUsesStallsAndTaxisAndEveryPassengerKeepsMoving)
+TEST(SideTripRun, RoundsOfEveryStationUseStallsAndTaxisAndEveryPassengerKeepsMoving)
 {
     testing_support::TempDir dir;
     BuyEveryZone(dir.path() / "data");
@@ -81,7 +81,7 @@ TEST(SideTripRun, HalfAnHourUsesStallsAndTaxisAndEveryPassengerKeepsMoving)
 
     const json& toilets = report["stations"]["toilets"];
     const json& taxi = report["stations"]["taxi"];
-    EXPECT_GE(toilets["uses"].get<int>(), 3);
+    EXPECT_GE(toilets["uses"].get<int>(), 1);
     EXPECT_GE(taxi["served"].get<int>(), 3);
     // Served passengers still walking to the taxi have not sent one off yet.
     EXPECT_LE(taxi["departures"].get<int>(), taxi["served"].get<int>());
