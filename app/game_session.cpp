@@ -1,12 +1,13 @@
 #include "app/game_session.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
 
 #include "app/input_script.h"
 #include "engine/content/content.h"
 #include "engine/scenes/scenes.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/prefs.h"
 #include "game/report/report.h"
 
 namespace app {
@@ -23,6 +24,7 @@ GameSession::GameSession(const Options& options)
     e.dataDir = options.dataDir;
     e.seed = options.seed;
     engine_ = std::make_unique<engine::Engine>(e);
+    engine_->Get<engine::Prefs>().Load();
 }
 
 void GameSession::Begin() { engine_->Get<engine::Scenes>().Load(0); }
@@ -41,18 +43,9 @@ nlohmann::json GameSession::Report()
     return report;
 }
 
-bool GameSession::WriteReport(const std::filesystem::path& file)
+std::error_code GameSession::WriteReport(const std::filesystem::path& file)
 {
-    const std::filesystem::path temp = file.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        if (!out) return false;
-        out << Report().dump(2) << '\n';
-        if (!out.flush()) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    return !ec;
+    return engine::ReplaceFileAtomically(file, Report().dump(2) + '\n');
 }
 
 bool LoadInputScript(const Options& options, InputScript& script)
@@ -75,12 +68,33 @@ bool ApplyDueSteps(const Options& options, InputScript& script, engine::Engine& 
     return false;
 }
 
-bool FinishReport(const Options& options, GameSession& session)
+namespace {
+
+int RefusedOutput(const char* what, const std::filesystem::path& file, const std::error_code& ec)
 {
-    if (options.report.empty() || session.WriteReport(options.report)) return true;
-    std::cerr << "concourse: cannot write the report to " << options.report << "\n";
-    return false;
+    std::cerr << "concourse: cannot write the " << what << " to " << file << ": " << ec.message() << "\n";
+    return ec == engine::FileWriteError::NotARegularFile ? kExitBadInput : kExitFailure;
 }
+
+}  // namespace
+
+int CheckOutputFiles(const Options& options)
+{
+    for (const auto& [what, file] : {std::pair{"report", &options.report}, std::pair{"screenshot", &options.screenshot}}) {
+        if (file->empty()) continue;
+        if (const std::error_code ec = engine::CheckReplaceable(*file)) return RefusedOutput(what, *file, ec);
+    }
+    return 0;
+}
+
+int FinishReport(const Options& options, GameSession& session)
+{
+    if (options.report.empty()) return 0;
+    if (const std::error_code ec = session.WriteReport(options.report)) return RefusedOutput("report", options.report, ec);
+    return 0;
+}
+
+void TellLocked(const engine::PrefsLockedError& e) { std::cerr << "concourse: " << e.what() << "\n"; }
 
 int RunHeadless(const Options& options)
 {
@@ -97,7 +111,10 @@ int RunHeadless(const Options& options)
             if (!ApplyDueSteps(options, script, session.engine())) return kExitFailure;
             session.Step(options.dt);
         }
-        if (!FinishReport(options, session)) return kExitFailure;
+        if (const int code = FinishReport(options, session)) return code;
+    } catch (const engine::PrefsLockedError& e) {
+        TellLocked(e);
+        return kExitFailure;
     } catch (const engine::ContentLoadError& e) {
         std::cerr << "concourse: content error:\n" << e.what() << "\n";
         return kExitFailure;

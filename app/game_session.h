@@ -2,15 +2,19 @@
 // One run of the game: the engine with its content and data folder, started
 // at the loader scene, stepped frame by frame, and reported on at the end.
 #include <memory>
+#include <system_error>
 #include <nlohmann/json.hpp>
 
 #include "app/options.h"
 #include "engine/core/engine.h"
+#include "engine/storage/prefs_database.h"
 
 namespace app {
 
 class GameSession {
 public:
+    // Opens the saved preferences at once; throws engine::PrefsLockedError
+    // when another process keeps them locked.
     explicit GameSession(const Options& options);
 
     engine::Engine& engine() { return *engine_; }
@@ -18,7 +22,7 @@ public:
     void Begin();
     void Step(float dt);
     nlohmann::json Report();
-    bool WriteReport(const std::filesystem::path& file);
+    std::error_code WriteReport(const std::filesystem::path& file);
 
 private:
     std::unique_ptr<engine::Engine> engine_;
@@ -36,8 +40,14 @@ constexpr int kExitBadInput = 2;
 bool LoadInputScript(const Options& options, InputScript& script);
 // Applies the steps due by now; a bad step is told on stderr and gives false.
 bool ApplyDueSteps(const Options& options, InputScript& script, engine::Engine& engine);
+// Refuses, before the run, a report or screenshot path held by anything but
+// a regular file; told on stderr. Returns the exit code (0 when both may be written).
+int CheckOutputFiles(const Options& options);
 // Writes the report when one was asked for; a failure is told on stderr.
-bool FinishReport(const Options& options, GameSession& session);
+// Returns the exit code.
+int FinishReport(const Options& options, GameSession& session);
+// Tells that the saved preferences stayed locked.
+void TellLocked(const engine::PrefsLockedError& e);
 
 // Runs without a window for the options' frames or seconds; returns the exit code.
 int RunHeadless(const Options& options);

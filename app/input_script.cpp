@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "app/ad_step.h"
 #include "app/walk_to.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/button.h"
@@ -102,7 +103,7 @@ std::map<std::string, StepParser>& StepKinds()
 {
     static std::map<std::string, StepParser> kinds{
         {"stick", &ParseStick}, {"press", &ParsePress}, {"toggle", &ParseToggle}, {"slider", &ParseSlider},
-        {"walkTo", &ParseWalkTo}};
+        {"walkTo", &ParseWalkTo}, {"ad", &ParseAdStep}};
     return kinds;
 }
 

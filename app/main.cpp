@@ -9,6 +9,7 @@ namespace {
 
 int Run(const app::Options& options)
 {
+    if (const int code = app::CheckOutputFiles(options)) return code;
     if (options.display == app::DisplayMode::Headless && !options.screenshot.empty())
         std::cerr << "concourse: --screenshot needs a window; none will be written\n";
     switch (options.display) {

@@ -54,8 +54,11 @@ int RunWindowed(const Options& options)
             session.Begin();
             code = Play(options, session, frontend, script);
         }
-        if (code == 0 && !FinishReport(options, session)) return kExitFailure;
+        if (code == 0) return FinishReport(options, session);
         return code;
+    } catch (const engine::PrefsLockedError& e) {
+        TellLocked(e);
+        return kExitFailure;
     } catch (const engine::frontend::WindowError& e) {
         std::cerr << "concourse: " << e.what() << "\n";
         return kNoWindow;

@@ -129,18 +129,51 @@ Object* ObjectBuilder::BuildNode(const Json& node, Transform* parent, LoadContex
         ApplyObjectSettings(*object, node, ctx);
         if (node.contains("components")) AddComponents(*object, node["components"], ctx, false);
     }
-    if (node.contains("children")) {
-        const Json& children = node["children"];
-        const std::string here = ctx.object;
-        if (!children.is_array()) {
-            ctx.field = "children";
-            ctx.Error("expected a list");
-        } else {
-            for (const Json& child : children) BuildNode(child, &object->transform(), ctx, here);
-        }
-        ctx.object = here;
-    }
+    BuildChildren(node, *object, ctx, node.contains("template"));
     return object;
+}
+
+// Below a template's object, a plain child named like one of the template's
+// own children overrides that child rather than adding a second one, so a
+// scene can set scene paths on components deep inside a template.
+void ObjectBuilder::BuildChildren(const Json& node, Object& object, LoadContext& ctx, bool overridesTemplate)
+{
+    if (!node.contains("children")) return;
+    const Json& children = node["children"];
+    const std::string here = ctx.object;
+    if (!children.is_array()) {
+        ctx.field = "children";
+        ctx.Error("expected a list");
+        ctx.object = here;
+        return;
+    }
+    for (const Json& child : children) {
+        Object* existing = overridesTemplate ? TemplateChildFor(child, object) : nullptr;
+        if (existing) MergeNode(child, *existing, ctx, here);
+        else BuildNode(child, &object.transform(), ctx, here);
+    }
+    ctx.object = here;
+}
+
+Object* ObjectBuilder::TemplateChildFor(const Json& child, Object& object)
+{
+    if (!child.is_object() || child.contains("template") || !child.contains("name") || !child["name"].is_string())
+        return nullptr;
+    const std::string name = child["name"].get<std::string>();
+    for (Transform* t : object.transform().children())
+        if (t->object().name() == name) return &t->object();
+    return nullptr;
+}
+
+void ObjectBuilder::MergeNode(const Json& node, Object& object, LoadContext& ctx, const std::string& pathPrefix)
+{
+    ctx.object = pathPrefix + "/" + object.name();
+    ctx.field.clear();
+    for (const auto& [key, value] : node.items())
+        if (!IsKnownObjectMember(key)) ctx.Error("unknown member \"" + key + "\"");
+    ApplyObjectSettings(object, node, ctx);
+    if (node.contains("components")) AddComponents(object, node["components"], ctx, true);
+    BuildChildren(node, object, ctx, true);
 }
 
 void ObjectBuilder::ApplyObjectSettings(Object& object, const Json& node, LoadContext& ctx)

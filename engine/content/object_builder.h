@@ -6,7 +6,9 @@
 //     "children": [ <nodes> ] }
 // A node with "template": "templates/bill.json" builds that file's object
 // here; its name, activity, transform and listed components' fields override
-// the template's, and its "children" are added below the template's own.
+// the template's, and its "children" are added below the template's own;
+// a plain child named like one of the template's children overrides that
+// child the same way (its paths are the scene's, not the template's).
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
 
 private:
     Object* BuildNode(const Json& node, Transform* parent, LoadContext& ctx, const std::string& pathPrefix);
+    void BuildChildren(const Json& node, Object& object, LoadContext& ctx, bool overridesTemplate);
+    static Object* TemplateChildFor(const Json& child, Object& object);
+    void MergeNode(const Json& node, Object& object, LoadContext& ctx, const std::string& pathPrefix);
     Object* BuildTemplateInto(const std::string& file, Transform* parent, LoadContext& outer);
     void ApplyObjectSettings(Object& object, const Json& node, LoadContext& ctx);
     void AddComponents(Object& object, const Json& list, LoadContext& ctx, bool mergeExisting);

@@ -5,6 +5,8 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include "engine/ads/ad_card.h"
+#include "engine/ads/ad_service.h"
 #include "engine/core/engine.h"
 #include "engine/device/device.h"
 #include "engine/frontend/screenshot.h"
@@ -29,9 +31,15 @@ Frontend::Frontend(Engine& engine, const WindowSettings& settings)
 {
     // Links open in the desktop's browser, started without a shell.
     engine_.Get<Device>().SetUrlHandler([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    // Full-screen ads cover the game with a card until it is closed.
+    engine_.Get<ads::AdService>().SetPresenter(std::make_unique<ads::CardPresenter>(engine_));
 }
 
-Frontend::~Frontend() { engine_.Get<Device>().SetUrlHandler(nullptr); }
+Frontend::~Frontend()
+{
+    engine_.Get<Device>().SetUrlHandler(nullptr);
+    engine_.Get<ads::AdService>().SetPresenter(nullptr);
+}
 
 bool Frontend::HandleEvents()
 {

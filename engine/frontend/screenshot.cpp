@@ -3,9 +3,11 @@
 #include <cstring>
 #include <iostream>
 #include <stb/stb_image_write.h>
+#include <string>
 #include <vector>
 
 #include "engine/frontend/gl.h"
+#include "engine/storage/atomic_file.h"
 
 namespace engine::frontend {
 
@@ -27,8 +29,16 @@ bool WriteScreenshot(const std::filesystem::path& file, glm::ivec2 size)
         std::memcpy(bottom, row.data(), rowBytes);
     }
     for (size_t i = kChannels - 1; i < pixels.size(); i += kChannels) pixels[i] = 255;
-    if (!stbi_write_png(file.c_str(), size.x, size.y, kChannels, pixels.data(), static_cast<int>(rowBytes))) {
-        std::cerr << "concourse: cannot write the screenshot to " << file << "\n";
+    std::string png;
+    const auto append = [](void* out, void* data, int bytes) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(bytes));
+    };
+    if (!stbi_write_png_to_func(append, &png, size.x, size.y, kChannels, pixels.data(), static_cast<int>(rowBytes))) {
+        std::cerr << "concourse: cannot encode the screenshot\n";
+        return false;
+    }
+    if (const std::error_code ec = ReplaceFileAtomically(file, png)) {
+        std::cerr << "concourse: cannot write the screenshot to " << file << ": " << ec.message() << "\n";
         return false;
     }
     return true;

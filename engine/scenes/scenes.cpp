@@ -100,6 +100,7 @@ void Scenes::Activate(int buildIndex)
     builder.BuildScene(list[static_cast<size_t>(buildIndex)].file, scene);
     engine().Awaken(builder.created());
     if (HasNavigationGeometry(engine())) engine().Get<Navigation>().BuildFromScene();
+    sceneLoaded.Notify(buildIndex);
 }
 
 }  // namespace engine

@@ -5,13 +5,15 @@
 // activation is held its progress reads exactly 0.9. Activation happens at
 // the end of the frame in which it was allowed: every object not kept across
 // scenes is destroyed (disable, destroy), then the new scene's objects are
-// built and woken.
+// built and woken. Scene-loaded listeners hear of each activation after the
+// new scene's objects have woken and been enabled, before any of them starts.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/content/content.h"
 #include "engine/core/service.h"
+#include "engine/ui/listeners.h"
 
 namespace engine {
 
@@ -44,6 +46,9 @@ public:
     // Loads at once, replacing the active scene.
     void Load(int buildIndex);
     std::shared_ptr<SceneLoad> LoadInBackground(int buildIndex);
+
+    // Told the build index of every scene activated from now on.
+    Listeners<int> sceneLoaded;
 
     void OnPhase(Phase phase) override;
 

@@ -1,13 +1,30 @@
 #include "engine/storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
+#include <string>
 
 namespace engine {
 
 namespace {
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr int kNameAttempts = 100;
+
+class FileWriteCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file write"; }
+    std::string message(int code) const override
+    {
+        if (code == static_cast<int>(FileWriteError::NotARegularFile))
+            return "it exists and is not a regular file; refusing to replace it";
+        return "unknown file write error";
+    }
+};
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -44,10 +61,27 @@ std::error_code WriteAll(int fd, std::string_view text)
     return {};
 }
 
-std::error_code WriteDurably(const std::filesystem::path& path, std::string_view text)
+std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+
+// O_EXCL with O_CREAT fails on any existing entry, a link included, so a
+// name planted in advance is never written through.
+FileDescriptor CreateTemporary(const std::filesystem::path& target, std::filesystem::path& created)
 {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0) return LastError();
+    static std::mt19937_64 random{std::random_device{}()};
+    const std::filesystem::path folder = target.parent_path();
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string name = TemporaryPrefix(target) + std::to_string(::getpid()) + "-" +
+                                 std::to_string(random()) + std::string(kTemporarySuffix);
+        created = folder / name;
+        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return FileDescriptor(fd);
+    }
+    errno = EEXIST;
+    return FileDescriptor(-1);
+}
+
+std::error_code WriteDurably(FileDescriptor& file, std::string_view text)
+{
     if (const auto ec = WriteAll(file.get(), text)) return ec;
     if (::fsync(file.get()) != 0) return LastError();
     return file.Close();
@@ -63,22 +97,52 @@ std::error_code SyncFolder(const std::filesystem::path& folder)
 
 }  // namespace
 
-std::error_code ReplaceFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                                      std::string_view text)
+std::error_code make_error_code(FileWriteError e)
 {
-    if (const auto ec = WriteDurably(temporary, text)) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return ec;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
+    static const FileWriteCategory category;
+    return {static_cast<int>(e), category};
+}
+
+std::error_code CheckReplaceable(const std::filesystem::path& target)
+{
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0) return errno == ENOENT ? std::error_code() : LastError();
+    return S_ISREG(info.st_mode) ? std::error_code() : make_error_code(FileWriteError::NotARegularFile);
+}
+
+std::error_code ReplaceFileAtomically(const std::filesystem::path& target, std::string_view text)
+{
+    if (const auto ec = CheckReplaceable(target)) return ec;
+    std::filesystem::path temporary;
+    FileDescriptor file = CreateTemporary(target, temporary);
+    if (file.get() < 0) return LastError();
+    std::error_code ec = WriteDurably(file, text);
+    // Checked again just before the rename, which would replace whatever is there.
+    if (!ec) ec = CheckReplaceable(target);
+    if (!ec) std::filesystem::rename(temporary, target, ec);
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return ec;
     }
     return SyncFolder(target.parent_path());
+}
+
+bool IsTemporaryOf(const std::filesystem::path& target, const std::filesystem::path& entry)
+{
+    const std::string name = entry.filename().string();
+    const std::string prefix = TemporaryPrefix(target);
+    if (name.size() <= prefix.size() + kTemporarySuffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(kTemporarySuffix))
+        return false;
+    // Only "<pid>-<number>" between them: ".a.json.bad.1-2.tmp" belongs to a.json.bad, not a.json.
+    const std::string_view middle =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kTemporarySuffix.size());
+    const size_t dash = middle.find('-');
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(middle.substr(0, dash)) && digits(middle.substr(dash + 1));
 }
 
 }  // namespace engine

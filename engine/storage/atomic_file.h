@@ -1,15 +1,34 @@
 #pragma once
-// Replaces a file's content so that a crash at any point leaves either the
+// Replaces a file's content so that a kill at any instant leaves either the
 // old or the new content on disk.
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 namespace engine {
 
-// Writes text to temporary, flushes it to disk, renames it over target and
-// flushes the folder. Both paths must be in the same folder.
-std::error_code ReplaceFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                                      std::string_view text);
+enum class FileWriteError {
+    // The target exists and is a link, a folder, a FIFO, a device or a socket.
+    NotARegularFile = 1,
+};
+
+std::error_code make_error_code(FileWriteError e);
+
+// Absent or a regular file: something ReplaceFileAtomically may replace.
+std::error_code CheckReplaceable(const std::filesystem::path& target);
+
+// Writes text to a temporary file created exclusively in target's folder
+// (a fresh name; a link planted there is never followed), flushes it to disk,
+// renames it over target and flushes the folder. A target that is not a
+// regular file is refused with FileWriteError::NotARegularFile.
+std::error_code ReplaceFileAtomically(const std::filesystem::path& target, std::string_view text);
+
+// Whether a folder entry is a temporary file that a write of target made and
+// a kill left behind.
+bool IsTemporaryOf(const std::filesystem::path& target, const std::filesystem::path& entry);
 
 }  // namespace engine
+
+template <>
+struct std::is_error_code_enum<engine::FileWriteError> : std::true_type {};

@@ -6,16 +6,20 @@
 
 #include "engine/core/engine.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/bad_copy.h"
 
 namespace engine {
 
 namespace {
 
-constexpr std::string_view kBadSuffix = ".bad";
-
-std::filesystem::path TemporaryFor(const std::filesystem::path& file)
+// What writes of file cut short by a kill left behind.
+void RemoveLeftTemporaries(const std::filesystem::path& file)
 {
-    return file.parent_path() / ("." + file.filename().string() + ".tmp");
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+        std::error_code ignored;
+        if (IsTemporaryOf(file, entry.path())) std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 void Report(std::string_view what, std::string_view name, const std::error_code& ec)
@@ -65,9 +69,13 @@ bool DataFiles::Write(std::string_view name, std::string_view text)
     }
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (!ec) ec = ReplaceFileAtomically(*path, TemporaryFor(*path), text);
-    if (ec) Report("write", name, ec);
-    return !ec;
+    if (!ec) ec = ReplaceFileAtomically(*path, text);
+    if (ec) {
+        Report("write", name, ec);
+        return false;
+    }
+    RemoveLeftTemporaries(*path);
+    return true;
 }
 
 bool DataFiles::Exists(std::string_view name)
@@ -90,21 +98,22 @@ bool DataFiles::Remove(std::string_view name)
     return removed;
 }
 
-bool DataFiles::KeepAsBad(std::string_view name)
+std::optional<std::string> DataFiles::KeepAsBad(std::string_view name)
 {
     const auto path = PathOf(name);
-    if (!path) return false;
-    const std::string badName = std::string(name) + std::string(kBadSuffix);
+    if (!path) return std::nullopt;
     if (inMemory()) {
-        const auto node = memory_.extract(std::string(name));
-        if (node.empty()) return false;
-        memory_.insert_or_assign(badName, node.mapped());
-        return true;
+        auto node = memory_.extract(std::string(name));
+        if (node.empty()) return std::nullopt;
+        node.key() = FreeBadCopyName(std::string(name), [&](const std::string& n) { return memory_.contains(n); });
+        std::string badName = node.key();
+        memory_.insert(std::move(node));
+        return badName;
     }
     std::error_code ec;
-    std::filesystem::rename(*path, folder_ / badName, ec);
-    if (ec) Report("keep as bad", name, ec);
-    return !ec;
+    if (const auto bad = KeepBadCopy(*path, ec)) return bad->filename().string();
+    Report("keep as bad", name, ec);
+    return std::nullopt;
 }
 
 }  // namespace engine

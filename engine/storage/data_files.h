@@ -5,9 +5,10 @@
 // paths, and no leading dot (that space is kept for the temporary files of
 // writes in progress). Any other name is refused with a message.
 //
-// A write goes to a temporary file in the same folder that is flushed to disk
-// and then renamed over the old file, so a crash leaves the old or the new
-// content, never a mix. With no data folder the files live in memory.
+// A write goes to a fresh temporary file in the same folder that is flushed to
+// disk and then renamed over the old file, so a kill leaves the old or the new
+// content, never a mix; a name held by anything but a regular file is not
+// replaced. With no data folder the files live in memory.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -26,9 +27,10 @@ public:
     bool Write(std::string_view name, std::string_view text);
     bool Exists(std::string_view name);
     bool Remove(std::string_view name);
-    // Renames name to name.bad, replacing an older one, so a file that could
-    // not be loaded is kept for inspection while its state starts fresh.
-    bool KeepAsBad(std::string_view name);
+    // Renames name to name.bad (name.bad.2, ... when older bad copies are
+    // there), so a file that could not be loaded is kept for inspection while
+    // its state starts fresh. Gives the bad copy's name.
+    std::optional<std::string> KeepAsBad(std::string_view name);
 
     static bool IsValidName(std::string_view name);
 

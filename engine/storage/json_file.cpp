@@ -16,9 +16,9 @@ bool AllFinite(const nlohmann::json& j)
 
 void ReportFailure(DataFiles& files, std::string_view name, std::string_view reason)
 {
-    const bool kept = files.KeepAsBad(name);
+    const auto kept = files.KeepAsBad(name);
     std::cerr << "json: cannot load '" << name << "' (" << reason << "); starting it fresh"
-              << (kept ? ", the file is kept as '" + std::string(name) + ".bad'" : std::string()) << '\n';
+              << (kept ? ", the file is kept as '" + *kept + "'" : std::string()) << '\n';
 }
 
 void ReportNotSaved(std::string_view name)

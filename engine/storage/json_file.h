@@ -20,7 +20,7 @@
 //     double, so a loaded tree only holds finite numbers;
 //   - LoadJson turns malformed text, non-finite numbers and any such error
 //     into LoadStatus::Failed: `out` is left default-constructed, the file is
-//     kept beside as <name>.bad, one line goes to stderr, and the game
+//     kept beside as <name>.bad (or .bad.2, ...), one line goes to stderr, and the game
 //     starts that state fresh.
 #include <nlohmann/json.hpp>
 

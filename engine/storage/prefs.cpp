@@ -39,9 +39,15 @@ float Prefs::GetFloat(std::string_view key, float def) { return Get(key, def); }
 
 std::string Prefs::GetString(std::string_view key, std::string def) { return Get(key, std::move(def)); }
 
+void Prefs::Load() { values(); }
+
 void Prefs::Set(std::string_view key, PrefValue value)
 {
-    values().insert_or_assign(std::string(key), value);
+    PrefMap& all = values();
+    const auto it = all.find(key);
+    if (it != all.end() && it->second == value) return;
+    if (it != all.end()) it->second = value;
+    else all.emplace(std::string(key), value);
     pending_.keys.insert_or_assign(std::string(key), std::move(value));
 }
 
@@ -63,7 +69,9 @@ bool Prefs::HasKey(std::string_view key) { return values().contains(key); }
 void Prefs::DeleteKey(std::string_view key)
 {
     PrefMap& all = values();
-    if (const auto it = all.find(key); it != all.end()) all.erase(it);
+    const auto it = all.find(key);
+    if (it == all.end()) return;
+    all.erase(it);
     pending_.keys.insert_or_assign(std::string(key), std::nullopt);
 }
 
@@ -78,7 +86,9 @@ void Prefs::Save()
     if (!database_ || pending_.empty()) return;
     try {
         database_->Commit(pending_);
-        pending_ = {};
+        ++commits_;
+        pending_.clearAll = false;
+        pending_.keys.clear();
         reportedSaveFailure_ = false;
     } catch (const SqliteError& e) {
         // Kept pending: the next frame tries again. One message per outage.

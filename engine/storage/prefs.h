@@ -4,9 +4,16 @@
 //
 // Reads come from an in-memory copy; sets update it at once and are written
 // to the database in one transaction at the end of the frame (or by Save, or
-// when the engine shuts down), so every set is durable by the end of its
-// frame. A get for a key stored as another kind returns the default. With no
-// data folder the store lives in memory only.
+// when the engine shuts down). A set of the value already stored changes
+// nothing, and a frame with no change commits nothing.
+//
+// A commit goes to the write-ahead log without a disk sync: it is atomic, and
+// once its frame has ended it survives a kill of the process at any instant
+// (the log is in the operating system's cache). A power cut can lose the last
+// moments of play but never corrupts the file.
+//
+// A get for a key stored as another kind returns the default. With no data
+// folder, or one that cannot be written, the store lives in memory only.
 #include <string>
 #include <string_view>
 
@@ -36,6 +43,12 @@ public:
     // Commits pending sets now instead of at the end of the frame.
     void Save();
 
+    // Opens the database now rather than on first use. Throws
+    // PrefsLockedError when another process keeps it locked.
+    void Load();
+    // Transactions committed so far.
+    int commits() const { return commits_; }
+
     void OnPhase(Phase phase) override;
     void Shutdown() override;
 
@@ -49,6 +62,7 @@ private:
     PrefMap values_;
     PrefChanges pending_;
     bool reportedSaveFailure_ = false;
+    int commits_ = 0;
 };
 
 }  // namespace engine

@@ -2,13 +2,24 @@
 
 #include <climits>
 #include <iostream>
+#include <limits>
+
+#include "engine/storage/bad_copy.h"
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kInMemory = ":memory:";
 constexpr std::string_view kKindNames[] = {"int", "float", "string"};
+
+// Past float's range a stored number reads as an infinity, which readers
+// refuse, instead of an undefined conversion.
+float ToFloat(double v)
+{
+    if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (v < std::numeric_limits<float>::lowest()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
 
 std::optional<PrefValue> ReadValue(const SqliteStatement& row, std::string_view kind)
 {
@@ -17,8 +28,7 @@ std::optional<PrefValue> ReadValue(const SqliteStatement& row, std::string_view 
         const long long v = row.ColumnInt(2);
         if (v >= INT_MIN && v <= INT_MAX) return PrefValue(static_cast<int>(v));
     }
-    if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
-        return PrefValue(static_cast<float>(row.ColumnDouble(2)));
+    if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) return PrefValue(ToFloat(row.ColumnDouble(2)));
     if (kind == "string" && type == SQLITE_TEXT) return PrefValue(row.ColumnText(2));
     return std::nullopt;
 }
@@ -36,43 +46,10 @@ void BindValue(SqliteStatement& statement, const PrefValue& value)
         value);
 }
 
-// The old file and its journal files go, so the fresh database cannot pick
-// up a write-ahead log that belonged to the bad one.
-void MoveAside(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    std::filesystem::rename(file, std::filesystem::path(file) += ".bad", ec);
-    if (ec) std::filesystem::remove(file, ec);
-    std::filesystem::remove(std::filesystem::path(file) += "-wal", ec);
-    std::filesystem::remove(std::filesystem::path(file) += "-shm", ec);
-}
-
-}  // namespace
-
-SqliteDb PrefsDatabase::OpenTable(const std::string& path)
-{
-    SqliteDb db(path);
-    db.Exec("PRAGMA journal_mode=WAL");
-    // Every commit reaches the disk: a set survives a crash after its frame.
-    db.Exec("PRAGMA synchronous=FULL");
-    db.Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)");
-    SqliteStatement check = db.Prepare("PRAGMA quick_check");
-    if (!check.Step() || check.ColumnText(0) != "ok") throw SqliteError("integrity check failed");
-    return db;
-}
-
-PrefsDatabase::PrefsDatabase(const std::string& path)
-    : db_(OpenTable(path)),
-      upsert_(db_.Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)")),
-      erase_(db_.Prepare("DELETE FROM prefs WHERE key = ?1")),
-      eraseAll_(db_.Prepare("DELETE FROM prefs"))
-{
-}
-
-PrefMap PrefsDatabase::LoadAll()
+PrefMap LoadAll(SqliteDb& db)
 {
     PrefMap values;
-    SqliteStatement rows = db_.Prepare("SELECT key, kind, value FROM prefs");
+    SqliteStatement rows = db.Prepare("SELECT key, kind, value FROM prefs");
     while (rows.Step()) {
         std::string key = rows.ColumnText(0);
         const std::string kind = rows.ColumnText(1);
@@ -82,42 +59,158 @@ PrefMap PrefsDatabase::LoadAll()
     return values;
 }
 
+void CheckIntegrity(SqliteDb& db)
+{
+    SqliteStatement check = db.Prepare("PRAGMA quick_check");
+    if (!check.Step() || check.ColumnText(0) != "ok") throw SqliteError("integrity check failed", SQLITE_CORRUPT);
+}
+
+// A prefs table that lacks the store's columns.
+void CheckShape(SqliteDb& db)
+{
+    SqliteStatement exists = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+    if (exists.Step() && exists.ColumnInt(0) > 0) db.Prepare("SELECT key, kind, value FROM prefs LIMIT 0");
+}
+
+SqliteDb OpenWritable(const std::string& path)
+{
+    SqliteDb db(path);
+    db.SetBusyTimeout(PrefsDatabase::kOpenWaitMilliseconds);
+    // Read before anything is written, so a file that is locked, damaged or
+    // not the store's fails with the file as it was.
+    CheckIntegrity(db);
+    CheckShape(db);
+    db.Exec("PRAGMA journal_mode=WAL");
+    // A commit is a write to the log, with no disk sync: it is atomic and
+    // survives a kill of the process; a power cut may lose the last commits.
+    db.Exec("PRAGMA synchronous=NORMAL");
+    db.Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)");
+    // While playing, a commit that finds the file locked is retried next frame.
+    db.SetBusyTimeout(0);
+    return db;
+}
+
+// A folder that cannot hold the log files still lets the file be read as it
+// stands.
+PrefMap LoadReadOnly(const std::string& path)
+{
+    try {
+        SqliteDb db(path, SqliteDb::Mode::ReadOnly);
+        db.SetBusyTimeout(PrefsDatabase::kOpenWaitMilliseconds);
+        CheckIntegrity(db);
+        return LoadAll(db);
+    } catch (const SqliteError& e) {
+        if (e.IsBusy() || e.IsCorruption()) throw;
+    }
+    SqliteDb db(path, SqliteDb::Mode::Immutable);
+    CheckIntegrity(db);
+    return LoadAll(db);
+}
+
+// A log left beside the bad file goes with it: a fresh database must not
+// replay it.
+void KeepAside(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const auto bad = KeepBadCopy(file, ec);
+    if (!bad) {
+        std::cerr << "prefs: cannot keep " << file.string() << " aside (" << ec.message() << ")\n";
+        return;
+    }
+    std::cerr << "prefs: kept as " << bad->filename().string() << '\n';
+    std::filesystem::path wal = file;
+    wal += "-wal";
+    std::filesystem::path badWal = *bad;
+    badWal += "-wal";
+    if (std::filesystem::exists(wal, ec)) std::filesystem::rename(wal, badWal, ec);
+    std::filesystem::path shm = file;
+    shm += "-shm";
+    std::filesystem::remove(shm, ec);
+}
+
+[[noreturn]] void ThrowLocked(const std::filesystem::path& file)
+{
+    throw PrefsLockedError("prefs: " + file.string() + " stayed locked by another process for " +
+                           std::to_string(PrefsDatabase::kOpenWaitMilliseconds / 1000) +
+                           " s; close any other copy of the game or tool using it and start again. "
+                           "Nothing was changed.");
+}
+
+}  // namespace
+
+PrefsDatabase::PrefsDatabase(SqliteDb db)
+    : db_(std::move(db)),
+      begin_(db_.Prepare("BEGIN IMMEDIATE")),
+      commit_(db_.Prepare("COMMIT")),
+      rollback_(db_.Prepare("ROLLBACK")),
+      upsert_(db_.Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)")),
+      erase_(db_.Prepare("DELETE FROM prefs WHERE key = ?1")),
+      eraseAll_(db_.Prepare("DELETE FROM prefs"))
+{
+}
+
+namespace {
+
+PrefsDatabase::Opened OpenInMemory(PrefMap values = {})
+{
+    SqliteDb db(":memory:");
+    db.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value)");
+    return {std::make_unique<PrefsDatabase>(std::move(db)), std::move(values)};
+}
+
+PrefsDatabase::Opened OpenFresh(const std::filesystem::path& file)
+{
+    try {
+        return {std::make_unique<PrefsDatabase>(OpenWritable(file.string())), {}};
+    } catch (const SqliteError& e) {
+        std::cerr << "prefs: cannot create " << file.string() << " (" << e.what()
+                  << "); preferences will not be saved this run\n";
+    }
+    return OpenInMemory();
+}
+
+}  // namespace
+
 PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& dataDir)
 {
-    const auto open = [](const std::string& path) {
-        std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(path));
-        PrefMap values = database->LoadAll();
-        return Opened{std::move(database), std::move(values)};
-    };
-    if (dataDir.empty()) return open(kInMemory);
-
+    if (dataDir.empty()) return OpenInMemory();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         std::cerr << "prefs: cannot create " << dataDir.string() << " (" << ec.message()
                   << "); preferences will not be saved this run\n";
-        return open(kInMemory);
+        return OpenInMemory();
     }
     const std::filesystem::path file = dataDir / "prefs.db";
+    const std::string path = file.string();
     try {
-        return open(file.string());
+        SqliteDb db = OpenWritable(path);
+        PrefMap values = LoadAll(db);
+        return Opened{std::make_unique<PrefsDatabase>(std::move(db)), std::move(values)};
     } catch (const SqliteError& e) {
-        std::cerr << "prefs: " << file.string() << " is unreadable (" << e.what()
-                  << "); kept as prefs.db.bad, starting with fresh preferences\n";
+        if (e.IsBusy()) ThrowLocked(file);
+        if (e.IsCorruption()) {
+            std::cerr << "prefs: " << path << " is unreadable (" << e.what() << "); starting with fresh preferences\n";
+            KeepAside(file);
+            return OpenFresh(file);
+        }
+        std::cerr << "prefs: " << path << " cannot be written (" << e.what() << ")\n";
     }
-    MoveAside(file);
     try {
-        return open(file.string());
+        PrefMap values = LoadReadOnly(path);
+        std::cerr << "prefs: your progress is loaded but will not be saved this run\n";
+        return OpenInMemory(std::move(values));
     } catch (const SqliteError& e) {
-        std::cerr << "prefs: cannot create " << file.string() << " (" << e.what()
-                  << "); preferences will not be saved this run\n";
+        if (e.IsBusy()) ThrowLocked(file);
+        std::cerr << "prefs: " << path << " cannot be read either (" << e.what()
+                  << "); starting with fresh preferences that will not be saved this run\n";
     }
-    return open(kInMemory);
+    return OpenInMemory();
 }
 
 void PrefsDatabase::Commit(const PrefChanges& changes)
 {
-    db_.Exec("BEGIN IMMEDIATE");
+    begin_.Run();
     try {
         if (changes.clearAll) eraseAll_.Run();
         for (const auto& [key, value] : changes.keys) {
@@ -126,9 +219,13 @@ void PrefsDatabase::Commit(const PrefChanges& changes)
             if (value) BindValue(statement, *value);
             statement.Run();
         }
-        db_.Exec("COMMIT");
+        commit_.Run();
     } catch (const SqliteError&) {
-        db_.TryExec("ROLLBACK");
+        try {
+            rollback_.Run();
+        } catch (const SqliteError&) {
+            // Nothing left to roll back: the failed statement ended the transaction.
+        }
         throw;
     }
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -23,24 +24,40 @@ struct PrefChanges {
     bool empty() const { return !clearAll && keys.empty(); }
 };
 
+// Another process kept prefs.db locked for longer than the store waits at
+// start. Every file was left as it was.
+class PrefsLockedError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class PrefsDatabase {
 public:
     struct Opened;
 
+    // How long opening waits for another process's lock on prefs.db.
+    static constexpr int kOpenWaitMilliseconds = 3000;
+
     // Opens <dataDir>/prefs.db, or a private in-memory store when dataDir is
-    // empty. An unreadable file is moved aside as prefs.db.bad and a fresh one
-    // started; if even that fails, the store lives in memory for this run.
+    // empty. Only a file SQLite reports as not a database or corrupt counts
+    // as unreadable: it is kept aside under a name of its own (prefs.db.bad,
+    // prefs.db.bad.2, ...) and a fresh one started. A file that cannot be
+    // written is loaded read-only and the store lives in memory for this run.
+    // Throws PrefsLockedError when the file stays locked.
     static Opened Open(const std::filesystem::path& dataDir);
+
+    // Over an open connection whose prefs table exists.
+    explicit PrefsDatabase(SqliteDb db);
 
     // Throws SqliteError; the transaction is rolled back first.
     void Commit(const PrefChanges& changes);
 
 private:
-    explicit PrefsDatabase(const std::string& path);
-    static SqliteDb OpenTable(const std::string& path);
-    PrefMap LoadAll();
 
     SqliteDb db_;
+    SqliteStatement begin_;
+    SqliteStatement commit_;
+    SqliteStatement rollback_;
     SqliteStatement upsert_;
     SqliteStatement erase_;
     SqliteStatement eraseAll_;

@@ -1,12 +1,36 @@
 #include "engine/storage/sqlite_db.h"
 
+#include <cctype>
+
 namespace engine {
 
 namespace {
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what)
 {
-    throw SqliteError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    if (!db) throw SqliteError(std::string(what) + ": out of memory", SQLITE_NOMEM);
+    throw SqliteError(std::string(what) + ": " + sqlite3_errmsg(db), sqlite3_extended_errcode(db));
+}
+
+bool IsUnreservedInUri(unsigned char c)
+{
+    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+}
+
+std::string ImmutableUri(const std::string& path)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (IsUnreservedInUri(c)) {
+            uri += static_cast<char>(c);
+            continue;
+        }
+        uri += '%';
+        uri += kHex[c >> 4];
+        uri += kHex[c & 0xf];
+    }
+    return uri + "?immutable=1";
 }
 
 void Check(sqlite3* db, int rc, std::string_view what)
@@ -80,20 +104,27 @@ long long SqliteStatement::ColumnInt(int column) const { return sqlite3_column_i
 
 double SqliteStatement::ColumnDouble(int column) const { return sqlite3_column_double(statement_.get(), column); }
 
-SqliteDb::SqliteDb(const std::string& path)
+SqliteDb::SqliteDb(const std::string& path, Mode mode)
 {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    switch (mode) {
+    case Mode::ReadWrite:
+        rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        break;
+    case Mode::ReadOnly: rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr); break;
+    case Mode::Immutable:
+        rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        break;
+    }
     db_.reset(raw);
     Check(raw, rc, "open " + path);
+    sqlite3_extended_result_codes(raw, 1);
 }
+
+void SqliteDb::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_.get(), milliseconds); }
 
 void SqliteDb::Exec(const char* sql) { Check(db_.get(), sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr), sql); }
-
-bool SqliteDb::TryExec(const char* sql) noexcept
-{
-    return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
 
 SqliteStatement SqliteDb::Prepare(std::string_view sql) { return SqliteStatement(db_.get(), sql); }
 

@@ -12,7 +12,18 @@ namespace engine {
 
 class SqliteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // code is SQLite's extended result code.
+    SqliteError(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
+
+    int code() const { return code_; }
+    int primaryCode() const { return code_ & 0xff; }
+    // Not a database, or a damaged one: the only failures that make a file unreadable.
+    bool IsCorruption() const { return primaryCode() == SQLITE_NOTADB || primaryCode() == SQLITE_CORRUPT; }
+    // Another connection holds a lock.
+    bool IsBusy() const { return primaryCode() == SQLITE_BUSY || primaryCode() == SQLITE_LOCKED; }
+
+private:
+    int code_;
 };
 
 class SqliteStatement {
@@ -45,13 +56,23 @@ private:
 
 class SqliteDb {
 public:
-    // Opens or creates the database at path (":memory:" for a private one).
-    // Statements may outlive the connection object; closing waits for them.
-    explicit SqliteDb(const std::string& path);
+    enum class Mode {
+        ReadWrite,  // creates the file when missing
+        ReadOnly,
+        // Read-only with no locks and no journal files: for a file in a folder
+        // that cannot hold them. A write-ahead log beside it is not read.
+        Immutable,
+    };
+
+    // Opens the database at path (":memory:" for a private one). Statements
+    // may outlive the connection object; closing waits for them.
+    explicit SqliteDb(const std::string& path, Mode mode = Mode::ReadWrite);
+
+    // How long a statement waits for another connection's lock before it
+    // fails as busy.
+    void SetBusyTimeout(int milliseconds);
 
     void Exec(const char* sql);
-    // For clean-up on a path that is already failing.
-    bool TryExec(const char* sql) noexcept;
     SqliteStatement Prepare(std::string_view sql);
 
 private:

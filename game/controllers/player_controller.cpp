@@ -1,5 +1,9 @@
 #include "game/controllers/player_controller.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/content/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/math/format.h"
@@ -9,6 +13,7 @@
 #include "engine/tweens/transform_tweens.h"
 #include "game/systems/object_pooling.h"
 #include "game/utilities/events.h"
+#include "game/utilities/stored_values.h"
 
 namespace game {
 
@@ -20,6 +25,8 @@ constexpr float kGroundRayLength = 1.5f;
 constexpr float kWallRayLength = 0.4f;
 constexpr float kVerticalPushScale = 0.2f;
 constexpr int kBaseStackSize = 5;
+// More levels than any upgrade table offers; a stored level past it is clamped.
+constexpr int kMaxUpgradeLevel = 1000;
 constexpr float kRidingModelY = -0.55f;
 constexpr float kWalkingModelY = -0.95f;
 constexpr float kModelMoveTime = 0.1f;
@@ -114,8 +121,8 @@ void PlayerController::CheckUpgrades()
 {
     if (!engine().Get<engine::Prefs>().HasKey(UpgradeKey(UpgradeType::PlayerSpeed))) return;
     UpgradePlayer(UpgradeType::PlayerSpeed);
-    stackLevel_ = engine().Get<engine::Prefs>().GetInt(UpgradeKey(UpgradeType::PlayerStack));
-    stackSize = stackLevel_ * stackUpgradeValue + kBaseStackSize;
+    stackLevel_ = StoredLevel(UpgradeType::PlayerStack);
+    stackSize = StackSizeAt(stackLevel_);
 }
 
 void PlayerController::Update()
@@ -179,15 +186,26 @@ bool PlayerController::WallAhead() const
                                                    kWallRayLength, layerMask.bits);
 }
 
+int PlayerController::StoredLevel(UpgradeType type)
+{
+    return LoadStoredInt(engine().Get<engine::Prefs>(), UpgradeKey(type), 0, kMaxUpgradeLevel, 0);
+}
+
+// Wide enough that no level and per-level value can wrap the capacity.
+int PlayerController::StackSizeAt(int level) const
+{
+    const std::int64_t size = std::int64_t{level} * stackUpgradeValue + kBaseStackSize;
+    return static_cast<int>(std::clamp<std::int64_t>(size, 0, std::numeric_limits<int>::max()));
+}
+
 void PlayerController::UpgradePlayer(UpgradeType upgradeType)
 {
-    auto& prefs = engine().Get<engine::Prefs>();
     if (upgradeType == UpgradeType::PlayerSpeed) {
-        speedLevel_ = prefs.GetInt(UpgradeKey(upgradeType));
+        speedLevel_ = StoredLevel(upgradeType);
         speedUpgrade = speedUpgradeValue * static_cast<float>(speedLevel_);
     } else if (upgradeType == UpgradeType::PlayerStack) {
-        stackLevel_ = prefs.GetInt(UpgradeKey(upgradeType));
-        stackSize = stackLevel_ * stackUpgradeValue + kBaseStackSize;
+        stackLevel_ = StoredLevel(upgradeType);
+        stackSize = StackSizeAt(stackLevel_);
         // Shown again when the stack reaches the new capacity.
         if (max) engine::ScaleTo(max->transform(), 0.0f, kMarkerScaleTime);
     }

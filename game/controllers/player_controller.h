@@ -141,6 +141,8 @@ protected:
     void LateStep() override;
 
 private:
+    int StoredLevel(UpgradeType type);
+    int StackSizeAt(int level) const;
     void CreatePaymentIcons();
     engine::Routine JoinStack(CollectibleController* joining);
     engine::Routine ReturnToPool(CollectibleController* leaving);

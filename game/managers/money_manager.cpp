@@ -1,6 +1,7 @@
 #include "game/managers/money_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/component_registry.h"
 #include "engine/core/engine.h"
@@ -11,6 +12,7 @@
 #include "game/managers/audio_manager.h"
 #include "game/managers/ui_manager.h"
 #include "game/utilities/events.h"
+#include "game/utilities/stored_values.h"
 
 namespace game {
 
@@ -62,13 +64,9 @@ engine::Transform* MoneyManager::TargetTransform() const
     return arrowTarget ? arrowTarget.get() : &transform();
 }
 
-std::string MoneyManager::AmountKey() const
-{
-    return id + "_MoneyAmount" + std::to_string(engine().activeScene());
-}
-
 void MoneyManager::Wake()
 {
+    amountKey_ = id + "_MoneyAmount" + std::to_string(engine().activeScene());
     baseMoney = moneyAmount;
     // The cursor's home is where the scene put the drop point.
     if (dropPoint) dropPointPosition = dropPoint->localPosition();
@@ -81,11 +79,13 @@ void MoneyManager::Start()
     _objectPooling = ObjectPooling::instance;
 
     engine::Prefs& prefs = Store();
-    const std::string key = AmountKey();
+    const bool stored = prefs.HasKey(amountKey_);
+    const float storedUnits =
+        stored ? LoadStoredFloat(prefs, amountKey_, 0.0f, static_cast<float>(kMaxStoredUnits), 0.0f) : 0.0f;
     if (isGift && prefs.HasKey(kGiftKey)) {
         // A gift pick-up cut short leaves its uncredited units stored: lay
         // them like any pile's; otherwise the gift is gone for good.
-        if (prefs.GetFloat(key) <= 0.0f) {
+        if (storedUnits <= 0.0f) {
             removing_ = true;
             engine::Destroy(&object());
             return;
@@ -93,8 +93,8 @@ void MoneyManager::Start()
     } else if (isGift) {
         LayAtOnce(moneyAmount);
     }
-    if (prefs.HasKey(key)) LayAtOnce(prefs.GetFloat(key));
-    else prefs.SetFloat(key, 0.0f);
+    if (stored) LayAtOnce(storedUnits);
+    else prefs.SetFloat(amountKey_, 0.0f);
 }
 
 void MoneyManager::TriggerStay(engine::Collider& other)
@@ -129,14 +129,17 @@ float MoneyManager::PayOutUnits() const
     return moneyAmount + moneyAmount * static_cast<float>(multiplier);
 }
 
+// Units past the visible limit, or past the bills the pool has, are counted
+// without a bill.
 void MoneyManager::LayAtOnce(float amount)
 {
-    for (int i = 0; static_cast<float>(i) < amount; ++i) {
-        ++moneyCount;
-        if (i >= maximumMoneyCount) continue;
+    if (!(amount > 0.0f)) return;
+    const int units = static_cast<int>(std::ceil(std::clamp(amount, 0.0f, static_cast<float>(kMaxStoredUnits))));
+    moneyCount += units;
+    const int bills = std::min(units, std::max(0, maximumMoneyCount - visibleBills()));
+    for (int i = 0; i < bills; ++i) {
         MoneyAnimation* bill = TakeBill();
-        // Out of bills: the unit is counted without one, like those past the limit.
-        if (!bill) continue;
+        if (!bill) return;
         bill->transform().SetPosition(dropPoint->position());
         bill->transform().SetRotation(dropPoint->rotation());
         GridStep();
@@ -204,7 +207,7 @@ void MoneyManager::HomeCursor()
     dropPoint->SetLocalPosition(dropPointPosition);
 }
 
-void MoneyManager::StoreAmount() { Store().SetFloat(AmountKey(), static_cast<float>(UncreditedUnits())); }
+void MoneyManager::StoreAmount() { Store().SetFloat(amountKey_, static_cast<float>(UncreditedUnits())); }
 
 void MoneyManager::BillCredited()
 {

@@ -51,8 +51,9 @@ public:
     // No virtual cameras exist yet, so no pile has one.
     engine::VirtualCamera* CameraUse() const override { return nullptr; }
 
-    // The preference key of the stored amount, e.g. "register_MoneyAmount1".
-    std::string AmountKey() const;
+    // The preference key of the stored amount, e.g. "register_MoneyAmount1";
+    // made once when the pile wakes.
+    const std::string& AmountKey() const { return amountKey_; }
     // Units that belong to the pile and are not in the wallet yet: on the
     // pile or flying to the player. This is what the store holds.
     int UncreditedUnits() const { return moneyCount + inFlight_; }
@@ -86,6 +87,7 @@ private:
     void HomeCursor();
     void StoreAmount();
 
+    std::string amountKey_;
     int inFlight_ = 0;
     int paidOut_ = 0;
     bool removing_ = false;

@@ -23,6 +23,9 @@ struct CollectiblePool {
 class ObjectPooling : public engine::Component {
 public:
     static inline engine::Ref<ObjectPooling> instance;
+    // Bills allowed for beyond the piles' visible limits: those flying to
+    // the player after a pick-up and those jumping onto a pile.
+    static constexpr int kBillsInFlight = 40;
 
     glm::vec3 objectWaitPosition{800.0f, 800.0f, 800.0f};
     std::vector<engine::Template> clientTemplates;
@@ -35,6 +38,9 @@ public:
     std::vector<engine::Ref<RegisterClientController>> clientList;
 
     glm::vec3 GetWaitPosition() const { return objectWaitPosition; }
+    // Every passenger the pool made, idle or out on the road.
+    size_t ownedClientCount() const { return ownedClients_.size(); }
+    size_t idleClientCount() const;
 
     static void DeclareFields(engine::FieldTable<ObjectPooling>& f);
     std::string Validate() const override;
@@ -43,9 +49,12 @@ protected:
     void Wake() override;
 
 private:
+    std::string ValidateBills() const;
     void CreateClients();
     void CreateCollectibles();
     void CreateMoney();
+
+    std::vector<engine::Ref<RegisterClientController>> ownedClients_;
 };
 
 // Takes the first idle entry of a pool list; none when the list is empty.

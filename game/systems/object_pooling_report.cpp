@@ -13,16 +13,18 @@ int CountPooled(const engine::Transform& pool)
     return count;
 }
 
-// Pooled objects of each kind, in use or idle.
+// Pooled objects of each kind, in use or idle; passengers as the pool owns
+// them (they leave its object while they ride), and those parked idle.
 void WritePools(nlohmann::json& report)
 {
     const ObjectPooling* pools = ObjectPooling::instance.get();
     if (!pools) {
-        report["pools"] = {{"clients", 0}, {"bills", 0}, {"collectibles", 0}};
+        report["pools"] = {{"clients", 0}, {"idleClients", 0}, {"bills", 0}, {"collectibles", 0}};
         return;
     }
     const engine::Transform& t = pools->transform();
-    report["pools"] = {{"clients", CountPooled<RegisterClientController>(t)},
+    report["pools"] = {{"clients", pools->ownedClientCount()},
+                       {"idleClients", pools->idleClientCount()},
                        {"bills", CountPooled<MoneyAnimation>(t)},
                        {"collectibles", CountPooled<CollectibleController>(t)}};
 }

@@ -98,6 +98,14 @@ TEST(ContentLoading, BuildsObjectsFieldsReferencesAndTemplates)
     EXPECT_EQ(fromTemplate->count, 9) << "the scene's override wins";
     EXPECT_EQ(fromTemplate->point.get(), &engine.Find("Root/Made/Inner")->transform()) << "template paths are relative";
     EXPECT_FLOAT_EQ(made->transform().position().x, 4.0f);
+
+    // A scene child named like the template's own overrides it, with scene paths.
+    ASSERT_EQ(made->transform().children().size(), 1u);
+    engine::Object* inner = engine.Find("Root/Made/Inner");
+    EXPECT_FLOAT_EQ(inner->transform().localPosition().y, 2.0f);
+    const auto* innerProbe = inner->GetComponent<ContentProbe>();
+    ASSERT_NE(innerProbe, nullptr);
+    EXPECT_EQ(innerProbe->peer.get(), engine.Find("Root/Other")->GetComponent<ContentProbe>());
 }
 
 TEST(ContentLoading, InstantiatedTemplatesWakeInsideTheCall)

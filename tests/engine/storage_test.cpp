@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -148,6 +151,92 @@ TEST_F(PrefsTest, CorruptDatabaseStartsFreshAndIsKeptAsBad)
     EXPECT_EQ(e.Get<engine::Prefs>().GetInt("coins"), 9);
 }
 
+// A later bad file never replaces an earlier one.
+TEST_F(PrefsTest, EveryCorruptCopyIsKeptUnderItsOwnName)
+{
+    const std::vector<std::string> garbage = {"first bad file", "second bad file"};
+    for (const std::string& bytes : garbage) {
+        dir.WriteRaw("prefs.db", bytes);
+        engine::Engine e(OptionsFor(dir));
+        e.Get<engine::Prefs>().SetInt("coins", 1);
+        e.Step(kFrame);
+    }
+    EXPECT_EQ(dir.ReadRaw("prefs.db.bad"), garbage[0]);
+    EXPECT_EQ(dir.ReadRaw("prefs.db.bad.2"), garbage[1]);
+    engine::Engine e(OptionsFor(dir));
+    EXPECT_EQ(e.Get<engine::Prefs>().GetInt("coins"), 1);
+}
+
+// A database SQLite can read but the store cannot use is not damaged: it is
+// left exactly as it is and this run's values stay in memory.
+TEST_F(PrefsTest, AReadableDatabaseOfAnotherShapeIsLeftAlone)
+{
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir.path() / "prefs.db").c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE prefs(other); INSERT INTO prefs VALUES(42)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const std::string before = dir.ReadRaw("prefs.db");
+    {
+        engine::Engine e(OptionsFor(dir));
+        auto& prefs = e.Get<engine::Prefs>();
+        prefs.SetInt("coins", 3);
+        e.Step(kFrame);
+        EXPECT_EQ(prefs.GetInt("coins"), 3);
+    }
+    EXPECT_TRUE(dir.ReadRaw("prefs.db") == before) << "the file was changed";
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+TEST_F(PrefsTest, UnchangedSetsQueueNothingAndQuietFramesCommitNothing)
+{
+    engine::Engine e(OptionsFor(dir));
+    auto& prefs = e.Get<engine::Prefs>();
+    prefs.SetInt("coins", 5);
+    prefs.SetFloat("pile", 2.5f);
+    prefs.SetString("name", "Ada");
+    e.Step(kFrame);
+    ASSERT_EQ(prefs.commits(), 1);
+
+    for (int frame = 0; frame < 30; ++frame) {
+        prefs.SetInt("coins", 5);
+        prefs.SetFloat("pile", 2.5f);
+        prefs.SetString("name", "Ada");
+        prefs.DeleteKey("never stored");
+        e.Step(kFrame);
+    }
+    EXPECT_EQ(prefs.commits(), 1);
+
+    prefs.SetFloat("pile", 3.0f);
+    e.Step(kFrame);
+    EXPECT_EQ(prefs.commits(), 2);
+    engine::Engine reader(OptionsFor(dir));
+    EXPECT_EQ(reader.Get<engine::Prefs>().GetFloat("pile"), 3.0f);
+}
+
+// Numbers past a float's range read as infinities for the reader to refuse,
+// never as an undefined conversion.
+TEST_F(PrefsTest, StoredNumbersPastTheFloatRangeReadAsInfinite)
+{
+    {
+        engine::Engine e(OptionsFor(dir));
+        e.Get<engine::Prefs>().SetInt("made", 1);
+        e.Step(kFrame);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir.path() / "prefs.db").c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "INSERT INTO prefs VALUES('high', 'float', 1e308), ('low', 'float', -1e300)", nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(db);
+    }
+    engine::Engine e(OptionsFor(dir));
+    auto& prefs = e.Get<engine::Prefs>();
+    EXPECT_EQ(prefs.GetFloat("high"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(prefs.GetFloat("low"), -std::numeric_limits<float>::infinity());
+}
+
 TEST_F(PrefsTest, NoDataFolderKeepsValuesInMemory)
 {
     engine::Engine e;
@@ -181,8 +270,8 @@ TEST_F(DataFilesTest, WriteReadOverwriteAndRemove)
 TEST_F(DataFilesTest, InterruptedWriteLeavesTheOldContent)
 {
     ASSERT_TRUE(files.Write("save.json", "old"));
-    // What a crash between writing the temporary file and renaming it leaves.
-    dir.WriteRaw(".save.json.tmp", "new but cut of");
+    // What a kill between writing the temporary file and renaming it leaves.
+    dir.WriteRaw(".save.json.4242-17.tmp", "new but cut of");
 
     engine::Engine restarted(OptionsFor(dir));
     auto& again = restarted.Get<engine::DataFiles>();
@@ -210,14 +299,30 @@ TEST_F(DataFilesTest, NamesOutsideTheFolderAreRefused)
     EXPECT_EQ(dir.EntryCount(), 0u);
 }
 
-TEST_F(DataFilesTest, KeepAsBadReplacesAnOlderBadFile)
+TEST_F(DataFilesTest, KeepAsBadKeepsEveryBadCopy)
 {
-    dir.WriteRaw("save.json.bad", "older");
-    ASSERT_TRUE(files.Write("save.json", "broken"));
-    EXPECT_TRUE(files.KeepAsBad("save.json"));
+    dir.WriteRaw("save.json.bad", "oldest");
+    for (const char* text : {"older", "broken"}) {
+        ASSERT_TRUE(files.Write("save.json", text));
+        EXPECT_TRUE(files.KeepAsBad("save.json"));
+    }
     EXPECT_FALSE(files.Exists("save.json"));
-    EXPECT_EQ(files.Read("save.json.bad"), "broken");
-    EXPECT_FALSE(files.KeepAsBad("save.json"));
+    EXPECT_EQ(files.Read("save.json.bad"), "oldest");
+    EXPECT_EQ(files.Read("save.json.bad.2"), "older");
+    EXPECT_EQ(files.Read("save.json.bad.3"), "broken");
+    EXPECT_EQ(files.KeepAsBad("save.json"), std::nullopt);
+}
+
+TEST(DataFilesInMemory, KeepAsBadKeepsEveryBadCopy)
+{
+    engine::Engine e;
+    auto& files = e.Get<engine::DataFiles>();
+    for (const char* text : {"first", "second"}) {
+        ASSERT_TRUE(files.Write("save.json", text));
+        EXPECT_TRUE(files.KeepAsBad("save.json"));
+    }
+    EXPECT_EQ(files.Read("save.json.bad"), "first");
+    EXPECT_EQ(files.Read("save.json.bad.2"), "second");
 }
 
 TEST(DataFilesFolder, MissingDataFolderIsCreatedOnWrite)
@@ -295,14 +400,16 @@ TEST_F(JsonFileTest, BadFilesFailStartFreshAndAreKept)
         R"([1, 2, 3])",             R"({"coins": NaN})",      R"({"coins": Infinity})",
         R"({"coins": -1e999})",     R"("just text")",         "",
     };
-    for (const std::string& text : texts) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string& text = texts[i];
         SCOPED_TRACE(text);
         ASSERT_TRUE(files.Write("progress.json", text));
         Progress p = kChanged;
         EXPECT_EQ(engine::LoadJson(files, "progress.json", p), engine::LoadStatus::Failed);
         EXPECT_EQ(p, Progress{});
         EXPECT_FALSE(files.Exists("progress.json"));
-        EXPECT_EQ(files.Read("progress.json.bad"), text);
+        const std::string bad = i == 0 ? "progress.json.bad" : "progress.json.bad." + std::to_string(i + 1);
+        EXPECT_EQ(files.Read(bad), text);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -349,6 +351,27 @@ TEST_F(BuyZoneTest, ASaveAtOrAboveThePriceReadsBought)
         world.Destroy(player);
         Steps(1);
     }
+}
+
+// A stored payment is outside input: it is clamped to the price and stored back.
+TEST_F(BuyZoneTest, StoredPaymentsAtTheEndsOfTheIntRangeAreClampedToThePrice)
+{
+    const std::string key = "BuyControllerID:" + std::to_string(world.activeScene()) + "-0";
+    world.Get<engine::Prefs>().SetInt(key, std::numeric_limits<int>::min());
+    Build(1000, 100);
+    EXPECT_FALSE(zone->bought());
+    EXPECT_EQ(PriceText(), "1000");
+    EXPECT_EQ(Stored(), 0);
+
+    world.Destroy(world.Find("Zones"));
+    world.Destroy(world.Find("Opens"));
+    world.Destroy(&wallet->object());
+    world.Destroy(player);
+    Steps(1);
+    world.Get<engine::Prefs>().SetInt(key, std::numeric_limits<int>::max());
+    Build(1000, 100);
+    EXPECT_TRUE(zone->bought());
+    EXPECT_EQ(Stored(), 1000);
 }
 
 TEST_F(BuyZoneTest, ZonesAreNumberedByChildIndexWithTheirOwnKeys)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "game/managers/audio_manager.h"
 #include "game/managers/ui_manager.h"
 #include "game/utilities/events.h"
+#include "game/utilities/stored_values.h"
 #include "money_fixture.h"
 
 namespace {
@@ -111,6 +114,35 @@ TEST_F(MoneyPileTest, AbsentKeyIsStoredAsZeroAndLaysNothing)
     EXPECT_EQ(StoredPile(*pile), 0.0f);
     EXPECT_EQ(pile->visibleBills(), 0);
 }
+
+struct StoredAmountCase {
+    const char* name;
+    float stored;
+    int units;
+};
+
+void PrintTo(const StoredAmountCase& c, std::ostream* out) { *out << c.name << " (" << c.stored << ")"; }
+
+class StoredPileAmountTest : public MoneyPileTest, public ::testing::WithParamInterface<StoredAmountCase> {};
+
+// A stored amount is outside input: one the pile cannot hold is clamped and
+// stored back, and the pile lays no more bills than it shows.
+TEST_P(StoredPileAmountTest, IsClampedToWhatAPileCanHold)
+{
+    MoneyManager* pile = RestoredPile(GetParam().stored);
+    Steps(1);
+    EXPECT_EQ(pile->moneyCount, GetParam().units);
+    EXPECT_EQ(pile->visibleBills(), std::min(GetParam().units, pile->maximumMoneyCount));
+    EXPECT_EQ(StoredPile(*pile), static_cast<float>(GetParam().units));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutsideInput, StoredPileAmountTest,
+    ::testing::Values(StoredAmountCase{"ThreeBillion", 3e9f, game::kMaxStoredUnits},
+                      StoredAmountCase{"TenToTheThirty", 1e30f, game::kMaxStoredUnits},
+                      StoredAmountCase{"Negative", -5.0f, 0},
+                      StoredAmountCase{"MoreThanItShows", 100.0f, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoneyPileTest, RestoredBillsFillTheGridLayerByLayer)
 {

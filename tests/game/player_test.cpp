@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_effect.h"
@@ -235,6 +236,27 @@ TEST_F(PlayerTest, UpgradeLevelsComeFromPreferences)
         Steps(1);
         EXPECT_FLOAT_EQ(player->speedUpgradeAmount(), c.speedUpgrade);
         EXPECT_EQ(player->stackSize, c.capacity);
+        engine.Destroy(&player->object());
+        Steps(1);
+    }
+}
+
+// Stored levels are outside input: clamped at load and stored back, so the
+// capacity never wraps.
+TEST_F(PlayerTest, StoredLevelsAtTheEndsOfTheIntRangeAreClamped)
+{
+    for (const int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(stored);
+        prefs().SetInt("PlayerSpeed", stored);
+        prefs().SetInt("PlayerStack", stored);
+        MakePlayer();
+        Steps(1);
+        const int level = stored > 0 ? player->stackLevel() : 0;
+        EXPECT_EQ(player->speedLevel(), level);
+        EXPECT_EQ(prefs().GetInt("PlayerSpeed"), level);
+        EXPECT_EQ(prefs().GetInt("PlayerStack"), level);
+        EXPECT_EQ(player->stackSize, level * player->stackUpgradeValue + 5);
+        EXPECT_GE(player->stackSize, 5);
         engine.Destroy(&player->object());
         Steps(1);
     }

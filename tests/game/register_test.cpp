@@ -281,6 +281,8 @@ TEST_F(RegisterTest, SceneDataThatWouldJamTheRoadIsALoadError)
     auto* noPile = o->AddComponent<RegisterController>();
     noPile->clientOrderTransforms.emplace_back(Point("Slot", {0, 0, 0}));
     EXPECT_NE(noPile->Validate().find("money pile"), std::string::npos);
+    engine.CreateObject("MoneyPile", &root->transform())->AddComponent<game::MoneyManager>();
+    EXPECT_NE(noPile->Validate().find("xrayController"), std::string::npos);
 }
 
 }  // namespace

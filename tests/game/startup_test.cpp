@@ -161,6 +161,41 @@ TEST(ObjectPooling, TemplatesAreUsedInTurnAndEverythingIsParkedUnderThePool)
     EXPECT_EQ(pools->collectiblePool[0]._collectibleControllers[0]->transform().position(), pools->GetWaitPosition());
 }
 
+// Two piles, one deeper in the tree, showing 79 and 1 bills at most.
+engine::Json PilesScene(int bills)
+{
+    return engine::Json::parse(R"({"objects": [{"name": "Game", "children": [
+        {"name": "Pools", "components": [{"type": "ObjectPooling", "moneyTemplate": "templates/bill.json",
+          "moneyPoolCount": )" + std::to_string(bills) + R"(}]},
+        {"name": "Pile", "components": [{"type": "MoneyManager", "id": "a", "dropPoint": "Game/Pile",
+          "maximumMoneyCount": 79}]},
+        {"name": "Far", "active": false, "children": [{"name": "Pile", "components": [
+          {"type": "MoneyManager", "id": "b", "dropPoint": "Game/Far/Pile", "maximumMoneyCount": 1}]}]}]}]})");
+}
+
+TEST(ObjectPooling, ABillPoolShortOfThePilesLimitsAndTheBillsInFlightIsALoadError)
+{
+    const int needed = 79 + 1 + game::ObjectPooling::kBillsInFlight;
+    {
+        Engine engine(GameContent());
+        engine::ObjectBuilder builder(engine, engine.Get<engine::Content>());
+        try {
+            builder.BuildScene("short.json", PilesScene(needed - 1));
+            FAIL() << "a short bill pool loaded";
+        } catch (const engine::ContentLoadError& e) {
+            ASSERT_EQ(e.errors().size(), 1u);
+            EXPECT_NE(e.errors()[0].Describe().find("Game/Pools: ObjectPooling: moneyPoolCount " +
+                                                     std::to_string(needed - 1) + " is below the " +
+                                                     std::to_string(needed)),
+                      std::string::npos)
+                << e.errors()[0].Describe();
+        }
+    }
+    Engine engine(GameContent());
+    engine::ObjectBuilder builder(engine, engine.Get<engine::Content>());
+    EXPECT_NO_THROW(builder.BuildScene("enough.json", PilesScene(needed)));
+}
+
 TEST(ObjectPooling, TakingFromAnEmptyListGivesNothing)
 {
     std::vector<engine::Ref<game::MoneyAnimation>> empty;

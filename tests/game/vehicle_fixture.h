@@ -118,6 +118,7 @@ protected:
         vehicle->cleanAreaController.Reset(area);
         vehicle->trainDoorController.Reset(doors);
         vehicle->vehicleInsideController.Reset(inside);
+        vehicle->objectPooling.Reset(pool);
         train->SetActive(true);
     }
 

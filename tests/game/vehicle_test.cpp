@@ -253,6 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadVehicle{"NoSeats", [](auto&, auto& v) { v.vehicleSize = 0; }, "at least 1"},
         BadVehicle{"MoreSeatsThanPassengers", [](auto&, auto& v) { v.vehicleSize = 9; }, "never depart"},
+        BadVehicle{"NoPool", [](auto&, auto& v) { v.objectPooling.Reset(); }, "objectPooling"},
         BadVehicle{"NoReturn", [](auto&, auto& v) { v.vehicleReturnTargets.clear(); }, "never comes back"},
         BadVehicle{"NoPatch",
                    [](auto& f, auto&) {

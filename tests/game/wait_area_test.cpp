@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "station_fixture.h"
 
 namespace {
@@ -105,6 +107,48 @@ TEST_F(WaitAreaTest, TheVehicleTakesSeatHoldersByBlockThenTheEarliestStanding)
     EXPECT_EQ(hall->GetClientForTrain(), sent[2]);
     EXPECT_EQ(hall->GetClientForTrain(), sent[3]);
     EXPECT_FALSE(hall->IsThereAnyClient());
+}
+
+// A block refills a freed seat within one seating step; the vehicle must
+// still reach the passengers of every other block.
+TEST_F(WaitAreaTest, WithTwoBlocksAndASteadySupplyEverySeatedPassengerBoardsInBoundedTime)
+{
+    constexpr float kBoardEvery = 1.0f;
+    constexpr double kBound = 10.0;  // six seats, one boarding a second
+    hall = MakeHall();
+    const game::WaitAreaController* blocks[] = {MakeBlock(3, {0, 0, 25}), MakeBlock(3, {-6, 0, 25})};
+    MakePassengers(14);
+    std::map<RegisterClientController*, double> seatedSince;
+    double longestWait = 0.0;
+    int boardedFromSecond = 0;
+    float untilBoarding = kBoardEvery;
+    for (float t = 0.0f; t < 60.0f; t += station_testing::kDt) {
+        const double now = engine.time().time;
+        while (hall->waitingClients.size() < 2 && !pool->clientList.empty()) {
+            RegisterClientController* c = pool->clientList.back().get();
+            pool->clientList.pop_back();
+            c->SetVectorTarget(hall->GetTarget(*c), c->ClientMovingToTargetState);
+        }
+        for (const game::WaitAreaController* block : blocks)
+            for (const auto& c : block->clients) seatedSince.try_emplace(c.get(), now);
+        if ((untilBoarding -= station_testing::kDt) <= 0.0f && hall->IsThereAnyClient()) {
+            untilBoarding = kBoardEvery;
+            const RegisterClientController* secondFront =
+                blocks[1]->clients.empty() ? nullptr : blocks[1]->clients.front().get();
+            RegisterClientController* boarded = hall->GetClientForTrain();
+            ASSERT_NE(boarded, nullptr);
+            if (const auto it = seatedSince.find(boarded); it != seatedSince.end()) {
+                longestWait = std::max(longestWait, now - it->second);
+                seatedSince.erase(it);
+            }
+            boardedFromSecond += boarded == secondFront ? 1 : 0;
+            boarded->SwitchState(boarded->EmptyState);
+        }
+        engine.Step(station_testing::kDt);
+    }
+    for (const auto& [client, since] : seatedSince) longestWait = std::max(longestWait, engine.time().time - since);
+    EXPECT_LE(longestWait, kBound);
+    EXPECT_GT(boardedFromSecond, 5);
 }
 
 TEST_F(WaitAreaTest, ABlockThatGrowsInWithoutAHallStaysOutAndSeatsNobody)

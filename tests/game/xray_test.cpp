@@ -107,6 +107,22 @@ TEST_F(XrayTest, APlayerScanLeavesTheBagAtTheBeltEndThenItFliesBack)
     EXPECT_EQ(bag.parent(), &first->transform());
 }
 
+TEST_F(XrayTest, LeavingDuringThePauseAtTheTopOfACycleStartsNoScanAndNoBag)
+{
+    Build();
+    engine::Collider& player = MakePlayer();
+    engine::Transform& bag = first->bag->transform();
+    const engine::Transform* body = bag.parent();
+    xray->PlayerEntered(player);
+    Run(0.1f);
+    xray->PlayerLeft(player);
+    Run(1.5f);
+    EXPECT_EQ(xray->served(), 0);
+    EXPECT_EQ(bag.parent(), body) << "no bag ride for nobody";
+    EXPECT_EQ(xray->slider->transform().localScale(), glm::vec3(0.0f));
+    EXPECT_FALSE(xray->isHandleStarted);
+}
+
 TEST_F(XrayTest, EnteringLeavingAndReEnteringQuicklyRunsOneLoop)
 {
     Build();

@@ -12,6 +12,7 @@
 #include "game/managers/audio_manager.h"
 #include "game/systems/buy/buy_manager.h"
 #include "game/utilities/events.h"
+#include "game/utilities/stored_values.h"
 #include "game/vibration.h"
 
 namespace game {
@@ -79,7 +80,7 @@ void BuyController::Wake()
     _sliderLoad->SetMaxValue(static_cast<float>(buyPrice));
     buyControllerKey = Key();
     auto& prefs = engine().Get<engine::Prefs>();
-    if (prefs.HasKey(buyControllerKey)) _price = prefs.GetInt(buyControllerKey);
+    if (prefs.HasKey(buyControllerKey)) _price = LoadStoredInt(prefs, buyControllerKey, 0, buyPrice, 0);
     if (bought()) {
         ShowBought();
         return;

@@ -11,13 +11,6 @@ REGISTER_COMPONENT(RegisterController);
 
 namespace {
 const std::string kCheckInHappening = "event.registerclient";
-
-XrayController* FindSceneXray(engine::Engine& e)
-{
-    for (engine::Component* c : e.components())
-        if (auto* xray = dynamic_cast<XrayController*>(c)) return xray;
-    return nullptr;
-}
 }  // namespace
 
 void RegisterController::DeclareFields(engine::FieldTable<RegisterController>& f)
@@ -28,11 +21,18 @@ void RegisterController::DeclareFields(engine::FieldTable<RegisterController>& f
     f("weeklyQuestSo", &RegisterController::weeklyQuestSo);
 }
 
+// Without its x-ray the register would check nobody in, ever.
+std::string RegisterController::Validate() const
+{
+    if (std::string problem = ValidateDesk(); !problem.empty()) return problem;
+    if (!xrayController) return "the register needs its xrayController (where checked-in passengers go)";
+    return {};
+}
+
 void RegisterController::Start()
 {
     _objectPooling = ObjectPooling::instance;
     _moneyManager.Reset(FindMoneyPile());
-    if (!xrayController) xrayController.Reset(FindSceneXray(engine()));
     if (!triggerId.empty()) Events::RegisterTutorialElement.Raise(this);
     GrowIn(0.0f, [this] { StartSpawning(); });
 }

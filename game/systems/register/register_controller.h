@@ -17,7 +17,7 @@ public:
 
     // Interval of the repeating spawn.
     float clientCreateDuration = 0.75f;
-    // Where checked-in passengers go; the scene's x-ray when not given.
+    // Where checked-in passengers go.
     engine::Ref<XrayController> xrayController;
     const WeeklyQuestSO* weeklyQuestSo = nullptr;
 
@@ -27,7 +27,7 @@ public:
     bool SendClientToOut();
 
     static void DeclareFields(engine::FieldTable<RegisterController>& f);
-    std::string Validate() const override { return ValidateDesk(); }
+    std::string Validate() const override;
 
 protected:
     void Start() override;

@@ -112,7 +112,11 @@ engine::Routine ServiceDesk::CheckPlayer()
 {
     while (_isPlayerHere) {
         isHandleStarted = true;
-        if (PausesBeforeCycle()) co_await engine::WaitSeconds(delayBetweenProduces);
+        if (PausesBeforeCycle()) {
+            co_await engine::WaitSeconds(delayBetweenProduces);
+            // The player may have left during the pause.
+            if (!_isPlayerHere) break;
+        }
         if (CanServe()) {
             ScaleSlider(1.0f, kSliderSeconds, false);
             OnFillStarting(false);
@@ -132,6 +136,7 @@ engine::Routine ServiceDesk::CheckPlayer()
         isHandleStarted = false;
         if (!PausesBeforeCycle()) co_await engine::WaitSeconds(delayBetweenProduces);
     }
+    isHandleStarted = false;
 }
 
 engine::Routine ServiceDesk::Fill(float duration, bool byPlayer, bool& stopped)

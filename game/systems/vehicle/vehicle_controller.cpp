@@ -37,6 +37,7 @@ void VehicleController::DeclareFields(engine::FieldTable<VehicleController>& f)
     f("vehicleInsideController", &VehicleController::vehicleInsideController);
     f("triggerId", &VehicleController::triggerId);
     f("arrowTarget", &VehicleController::arrowTarget);
+    f("objectPooling", &VehicleController::objectPooling);
 }
 
 namespace {
@@ -67,10 +68,10 @@ std::string VehicleController::Validate() const
 std::string VehicleController::ValidateSeats() const
 {
     if (vehicleSize < 1) return "vehicleSize must be at least 1";
-    for (const engine::Component* c : engine().components())
-        if (const auto* pool = dynamic_cast<const ObjectPooling*>(c); pool && vehicleSize > pool->poolCount)
-            return "vehicleSize " + std::to_string(vehicleSize) + " is more than the " +
-                   std::to_string(pool->poolCount) + " pooled passengers: it would never depart";
+    if (!objectPooling) return "the vehicle needs its objectPooling (the passengers' pool) to check its seats";
+    if (vehicleSize > objectPooling->poolCount)
+        return "vehicleSize " + std::to_string(vehicleSize) + " is more than the " +
+               std::to_string(objectPooling->poolCount) + " pooled passengers: it would never depart";
     return {};
 }
 

@@ -16,10 +16,12 @@
 namespace game {
 
 class CleanAreaController;
+class ObjectPooling;
 class TrainDoorController;
 class VehicleInsideController;
 
-enum class VehicleState { Appearing, Boarding, Departing, Travelling, Unloading, Dirty };
+// Locked: not bought yet, so never started.
+enum class VehicleState { Locked, Appearing, Boarding, Departing, Travelling, Unloading, Dirty };
 
 class VehicleController : public engine::Component, public ITutorialElement {
 public:
@@ -61,6 +63,8 @@ public:
     bool isPlayerHere = false;
     std::string triggerId;
     engine::Ref<engine::Transform> arrowTarget;
+    // The passengers' pool: no more seats than it has passengers.
+    engine::Ref<ObjectPooling> objectPooling;
 
     void ClientArrived(RegisterClientController* clientController);
     // The interior is clean: boards again. Only a dirty vehicle listens, so a
@@ -100,7 +104,7 @@ private:
     MoneyManager* FindMoneyPile() const;
     std::string ValidateSeats() const;
 
-    VehicleState state_ = VehicleState::Appearing;
+    VehicleState state_ = VehicleState::Locked;
     int trips_ = 0;
     int passengersCarried_ = 0;
 };
@@ -110,6 +114,7 @@ private:
 namespace engine {
 template <>
 struct EnumNames<game::VehicleState> {
-    static constexpr std::array names{"Appearing", "Boarding", "Departing", "Travelling", "Unloading", "Dirty"};
+    static constexpr std::array names{"Locked",     "Appearing", "Boarding", "Departing",
+                                      "Travelling", "Unloading", "Dirty"};
 };
 }  // namespace engine

@@ -63,6 +63,7 @@ void WaitAreaController::GetSeatTarget()
     emptySeats.pop_front();
     client->SetTarget(seat, client->ClientMovingToTargetState);
     clients.emplace_back(client);
+    seatedAt_.push_back(engine().time().time);
 }
 
 void WaitAreaController::ClientArrived(RegisterClientController* client)
@@ -76,6 +77,7 @@ RegisterClientController* WaitAreaController::GetSittingClients()
     if (clients.empty()) return nullptr;
     RegisterClientController* client = clients.front().get();
     clients.erase(clients.begin());
+    seatedAt_.pop_front();
     if (client) emptySeats.push_back(client->target);
     return client;
 }

@@ -29,6 +29,9 @@ public:
     // Takes the block's first passenger and frees its seat; none when empty.
     RegisterClientController* GetSittingClients();
     bool IsSeatEmpty() const { return clients.empty(); }
+    // When the block's first passenger was given its seat (game time); only
+    // meaningful while the block holds someone.
+    double FirstSeatedAt() const { return seatedAt_.empty() ? 0.0 : seatedAt_.front(); }
     // The seating step.
     void GetSeatTarget();
     void ClientArrived(RegisterClientController* client);
@@ -45,6 +48,8 @@ private:
     void JoinHall();
 
     engine::Ref<WaitAreaManager> _waitAreaManager;
+    // Beside `clients`: when each was given its seat.
+    std::deque<double> seatedAt_;
 };
 
 }  // namespace game

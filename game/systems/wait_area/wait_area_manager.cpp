@@ -41,10 +41,16 @@ bool WaitAreaManager::IsThereAnyClient() const
     return anySeated || !waitingClients.empty();
 }
 
+// The longest seated across every block: a block refills a freed seat within
+// a seating step, so taking from the first non-empty block would leave the
+// others seated for good.
 RegisterClientController* WaitAreaManager::GetClientForTrain()
 {
+    WaitAreaController* longest = nullptr;
     for (const auto& block : _waitAreaControllers)
-        if (block && !block->IsSeatEmpty()) return block->GetSittingClients();
+        if (block && !block->IsSeatEmpty() && (!longest || block->FirstSeatedAt() < longest->FirstSeatedAt()))
+            longest = block.get();
+    if (longest) return longest->GetSittingClients();
     while (!waitingClients.empty()) {
         RegisterClientController* first = waitingClients.front().get();
         waitingClients.erase(waitingClients.begin());

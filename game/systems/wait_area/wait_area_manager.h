@@ -28,8 +28,8 @@ public:
     glm::vec3 GetTarget(RegisterClientController& client);
     bool IsFull() const { return waitingClients.size() > kMaxStanding; }
     bool IsThereAnyClient() const;
-    // Seated or seat-bound first (blocks in joining order), then the earliest
-    // standing; none when the hall is empty.
+    // Seated or seat-bound first, the one given its seat earliest in any
+    // block, then the earliest standing; none when the hall is empty.
     RegisterClientController* GetClientForTrain();
     void AddWaitAreaList(WaitAreaController& block);
     // Patience ran out: off the standing list, counted as lost.
