@@ -70,10 +70,10 @@ TEST_P(TrackingAnswerTest, OnIPhoneEveryAnswerInitialisesOnce)
 INSTANTIATE_TEST_SUITE_P(Answers, TrackingAnswerTest,
                          ::testing::Values(TrackingAnswer::NotDetermined, TrackingAnswer::Restricted,
                                            TrackingAnswer::Denied, TrackingAnswer::Authorised),
-                         [](const auto& info) {
+                         ([](const auto& info) {
                              const char* names[] = {"NotDetermined", "Restricted", "Denied", "Authorised"};
                              return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         }));
 
 TEST_F(AnalyticsStartupTest, ASecondCopyDestroysItself)
 {
