@@ -1,6 +1,8 @@
 #include "app/game_session.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 
 #include "app/input_script.h"
@@ -76,6 +78,17 @@ int RefusedOutput(const char* what, const std::filesystem::path& file, const std
     return ec == engine::FileWriteError::NotARegularFile ? kExitBadInput : kExitFailure;
 }
 
+// One line at the end of a headless run, so a run that prints nothing else still says what it did.
+void PrintRunSummary(GameSession& session, std::chrono::steady_clock::time_point wallStart)
+{
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    engine::Engine& engine = session.engine();
+    const std::string scene = engine.Get<engine::Scenes>().activeName();
+    std::printf("concourse: ran %.2f s of game time in %.2f s, ending in scene %s\n", engine.time().time, wall,
+                scene.empty() ? "(none)" : scene.c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int CheckOutputFiles(const Options& options)
@@ -98,6 +111,7 @@ void TellLocked(const engine::PrefsLockedError& e) { std::cerr << "concourse: " 
 
 int RunHeadless(const Options& options)
 {
+    const auto wallStart = std::chrono::steady_clock::now();
     InputScript script;
     if (!LoadInputScript(options, script)) return kExitBadInput;
     try {
@@ -112,6 +126,7 @@ int RunHeadless(const Options& options)
             session.Step(options.dt);
         }
         if (const int code = FinishReport(options, session)) return code;
+        PrintRunSummary(session, wallStart);
     } catch (const engine::PrefsLockedError& e) {
         TellLocked(e);
         return kExitFailure;

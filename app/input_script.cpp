@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "app/ad_step.h"
 #include "app/walk_to.h"
+#include "engine/content/json_text.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -138,11 +138,12 @@ void RegisterStepKind(const std::string& member, StepParser parser) { StepKinds(
 
 InputScript::LoadResult InputScript::Load(const std::filesystem::path& file)
 {
-    std::ifstream in(file);
-    if (!in) return {{}, "cannot read the input script " + file.string()};
-    const json steps = json::parse(in, nullptr, false);
-    if (steps.is_discarded()) return {{}, "the input script " + file.string() + " is not valid JSON"};
-    LoadResult result = Parse(steps);
+    std::string text;
+    std::string error;
+    if (!engine::ReadTextFile(file, text, error)) return {{}, "cannot read the input script " + file.string() + ": " + error};
+    const engine::JsonText steps = engine::ParseJsonText(text);
+    if (!steps.error.empty()) return {{}, "the input script " + file.string() + " is " + steps.error};
+    LoadResult result = Parse(steps.value);
     if (!result.error.empty()) result.error = file.string() + ": " + result.error;
     return result;
 }

@@ -14,7 +14,13 @@ int Run(const app::Options& options)
         std::cerr << "concourse: --screenshot needs a window; none will be written\n";
     switch (options.display) {
     case app::DisplayMode::Headless: return app::RunHeadless(options);
-    case app::DisplayMode::Window: return app::RunWindowed(options);
+    case app::DisplayMode::Window:
+        if (!app::CanOpenWindow()) {
+            std::cerr << "concourse: --window needs a display, and there is none here (DISPLAY and WAYLAND_DISPLAY "
+                         "name none that answers)\n";
+            return app::kNoWindow;
+        }
+        return app::RunWindowed(options);
     case app::DisplayMode::Auto: break;
     }
     if (app::CanOpenWindow()) {

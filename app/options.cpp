@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace app {
@@ -21,6 +22,33 @@ bool ParseNumber(const std::string& text, T& out)
         const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
         return ec == std::errc() && ptr == text.data() + text.size();
     }
+}
+
+// Frame counts past 2^53 no longer count one by one in game time (a double);
+// no run comes near.
+constexpr long long kMaxFrames = 1LL << 53;
+// Shorter frames than this make no sense to any system of the game, and a
+// denormal dt turns every speed computed from it into infinity.
+constexpr float kMinDt = 1e-6f;
+
+std::string FormatNumber(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// A run the frame counter cannot count is refused before it starts.
+std::string RunLengthProblem(const Options& o)
+{
+    if (o.frames && *o.frames > kMaxFrames)
+        return "--frames " + std::to_string(*o.frames) + " is more frames than the game can count (at most " +
+               std::to_string(kMaxFrames) + ")";
+    if (o.frames || !o.seconds) return {};
+    const double frames = std::ceil(*o.seconds / o.dt);
+    if (frames <= static_cast<double>(kMaxFrames)) return {};
+    return "--seconds " + FormatNumber(*o.seconds) + " at --dt " + FormatNumber(o.dt) + " is " +
+           FormatNumber(frames) + " frames, more than the game can count (at most " + std::to_string(kMaxFrames) + ")";
 }
 
 }  // namespace
@@ -77,7 +105,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
         } else if (flag == "--dt") {
             float dt = 0;
             if (!value(v)) return result;
-            if (!ParseNumber(v, dt) || dt <= 0 || dt > 1) return {o, "--dt needs seconds in (0, 1], not \"" + v + "\""};
+            if (!ParseNumber(v, dt) || !(dt >= kMinDt) || dt > 1)
+                return {o, "--dt needs seconds in [" + FormatNumber(kMinDt) + ", 1], not \"" + v + "\""};
             o.dt = dt;
         } else if (flag == "--seed") {
             unsigned long long seed = 0;
@@ -104,6 +133,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             return result;
         }
     }
+    result.error = RunLengthProblem(o);
     return result;
 }
 

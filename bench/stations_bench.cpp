@@ -85,8 +85,11 @@ void StationsFrame(benchmark::State& state)
     std::vector<double> micros;
     micros.reserve(kMeasuredFrames);
     long long allocated = 0;
+    auto& prefs = e.Get<engine::Prefs>();
+    int commits = 0;
     for (auto _ : state) {
         micros.clear();
+        const int commitsBefore = prefs.commits();
         const long long before = allocations.load();
         for (int i = 0; i < kMeasuredFrames; ++i) {
             const auto start = std::chrono::steady_clock::now();
@@ -94,6 +97,7 @@ void StationsFrame(benchmark::State& state)
             micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
         allocated = allocations.load() - before;
+        commits = prefs.commits() - commitsBefore;
     }
     std::vector<double> sorted = micros;
     std::sort(sorted.begin(), sorted.end());
@@ -102,6 +106,7 @@ void StationsFrame(benchmark::State& state)
     state.counters["mean_us"] = sum / static_cast<double>(micros.size());
     state.counters["p99_us"] = sorted[sorted.size() * 99 / 100];
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / kMeasuredFrames;
+    state.counters["prefs_commits_per_frame"] = static_cast<double>(commits) / kMeasuredFrames;
     state.counters["idle_in_pool"] = pool ? static_cast<double>(pool->clientList.size()) : -1.0;
 }
 BENCHMARK(StationsFrame)->Iterations(1)->Unit(benchmark::kMillisecond);

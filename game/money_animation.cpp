@@ -50,8 +50,8 @@ engine::Routine MoneyAnimation::Flight(engine::Transform* playerTransform, Money
     engine::RotateTo(self, RandomTumble(random), kTumbleTime);
     co_await engine::WaitSeconds(kHover);
 
-    StartRoutine(Helper::ScaleChanger(self, self.localScale(), glm::vec3(0.0f), kShrinkTime));
-    if (player) StartRoutine(Helper::MovetoMovingObject(self, *player, kChaseTime));
+    StartRoutine(Helper::ScaleChanger(&self, self.localScale(), glm::vec3(0.0f), kShrinkTime));
+    if (player) StartRoutine(Helper::MovetoMovingObject(&self, player, kChaseTime));
     co_await engine::WaitSeconds(kArrival);
 
     Events::AddCollectibleEvent.Raise(CollectibleType::Money, 1);

@@ -52,51 +52,45 @@ AdCard* AdCard::Build(Engine& engine)
     card->title_.Reset(Label(engine, root->transform(), "Title", {0.0f, 360.0f}, "Advertisement", 64.0f));
     card->title_->color = {0.1f, 0.1f, 0.15f, 1.0f};
     Label(engine, root->transform(), "Message", {0.0f, 120.0f}, "Thanks for watching!", 48.0f)->color = {0.1f, 0.1f, 0.15f, 1.0f};
-    card->countdown_.Reset(Label(engine, root->transform(), "Countdown", {0.0f, -700.0f}, "", 36.0f));
+    card->countdown_.Reset(Label(engine, root->transform(), "Countdown", {0.0f, -380.0f}, "", 48.0f));
+    card->countdown_->color = {0.1f, 0.1f, 0.15f, 1.0f};
     Object* close = Element(engine, root->transform(), "Close", {420.0f, 820.0f}, {120.0f, 120.0f});
     close->AddComponent<Image>()->color = {0.85f, 0.25f, 0.25f, 1.0f};
     close->GetComponent<Image>()->sprite = "icon.close";
-    close->AddComponent<Button>()->onClick.Add(card, [card] { card->Close(); });
-    close->SetActive(false);
-    card->closeButton_.Reset(close);
+    close->AddComponent<Button>()->onClick.Add(card, [card] { card->End(false); });
     return card;
 }
 
-void AdCard::Show(AdFormat format, std::function<void()> closed)
+void AdCard::Show(AdFormat format, std::function<void(bool watched)> closed)
 {
     closed_ = std::move(closed);
-    remaining_ = kCloseAfter;
+    remaining_ = kLength;
     if (Text* title = title_.get()) title->SetText(format == AdFormat::Rewarded ? "Rewarded advertisement" : "Advertisement");
     ShowCountdown();
-    if (Object* button = closeButton_.get()) button->SetActive(false);
     object().SetActive(true);
 }
 
 void AdCard::Update()
 {
-    if (!isShown() || remaining_ <= 0.0f) return;
+    if (!isShown()) return;
     // Game time stands still under the card: count real time.
     remaining_ -= Time().unscaledDeltaTime;
-    if (remaining_ > 0.0f) {
-        ShowCountdown();
-        return;
-    }
-    if (Text* text = countdown_.get()) text->SetText("");
-    if (Object* button = closeButton_.get()) button->SetActive(true);
+    if (remaining_ > 0.0f) ShowCountdown();
+    else End(true);
 }
 
 void AdCard::ShowCountdown()
 {
-    if (Text* text = countdown_.get()) text->SetText("Close in " + std::to_string(static_cast<int>(std::ceil(remaining_))));
+    if (Text* text = countdown_.get()) text->SetText("Ends in " + std::to_string(static_cast<int>(std::ceil(remaining_))));
 }
 
-void AdCard::Close()
+void AdCard::End(bool watched)
 {
     if (!isShown()) return;
     object().SetActive(false);
     auto closed = std::move(closed_);
     closed_ = nullptr;
-    closed();
+    closed(watched);
 }
 
 void CardPresenter::Present(AdFormat format, ShowOutcome scripted, std::function<void(bool watched)> finished)
@@ -106,7 +100,9 @@ void CardPresenter::Present(AdFormat format, ShowOutcome scripted, std::function
         finished(scripted == ShowOutcome::Pay);
         return;
     }
-    card->Show(format, [scripted, finished = std::move(finished)] { finished(scripted == ShowOutcome::Pay); });
+    card->Show(format, [scripted, finished = std::move(finished)](bool watched) {
+        finished(watched && scripted == ShowOutcome::Pay);
+    });
 }
 
 }  // namespace engine::ads

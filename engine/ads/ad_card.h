@@ -1,8 +1,8 @@
 #pragma once
 // The windowed stand-in for a full-screen ad: a card on its own canvas that
-// covers the game, counts down for a few seconds and then offers a close
-// button. It lives across scene loads under the root object "AdCard"; its
-// button is "AdCard/Close".
+// covers the game for a few seconds of real time and then goes away, watched
+// to the end. Its close button ("AdCard/Close") ends it early, unwatched. It
+// lives across scene loads under the root object "AdCard".
 #include <functional>
 #include <memory>
 
@@ -20,12 +20,12 @@ namespace engine::ads {
 class AdCard : public Component {
 public:
     static constexpr const char* kRootName = "AdCard";
-    static constexpr float kCloseAfter = 3.0f;
+    static constexpr float kLength = 5.0f;
 
     // Builds the card, hidden, in `engine`.
     static AdCard* Build(Engine& engine);
 
-    void Show(AdFormat format, std::function<void()> closed);
+    void Show(AdFormat format, std::function<void(bool watched)> closed);
     bool isShown() const { return closed_ != nullptr; }
 
 protected:
@@ -33,17 +33,16 @@ protected:
 
 private:
     void ShowCountdown();
-    void Close();
+    void End(bool watched);
 
     Ref<Text> title_;
     Ref<Text> countdown_;
-    Ref<Object> closeButton_;
     float remaining_ = 0.0f;
-    std::function<void()> closed_;
+    std::function<void(bool watched)> closed_;
 };
 
-// Presents every shown ad on the card; the ad counts as watched when the
-// network's script says it pays.
+// Presents every shown ad on the card; an ad watched to the end pays when
+// the network's script says it pays.
 class CardPresenter : public AdPresenter {
 public:
     explicit CardPresenter(Engine& engine) : card_(AdCard::Build(engine)) {}

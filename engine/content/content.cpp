@@ -1,8 +1,6 @@
 #include "engine/content/content.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/content/json_text.h"
 #include "engine/content/object_builder.h"
 
 namespace engine {
@@ -74,22 +72,32 @@ ContentLoadError::ContentLoadError(std::vector<ContentError> errors)
 
 Content::Content(Engine& engine) : Service(engine), root_(engine.options().contentDir) {}
 
-bool Content::Exists(const std::string& file) const
+std::string Content::PathProblem(const std::string& file) const
 {
-    if (file.find("..") != std::string::npos) return false;
-    return std::filesystem::is_regular_file(root_ / file);
+    if (file.empty()) return "an empty path";
+    if (file.find('\0') != std::string::npos) return "a path holding a NUL character";
+    const std::filesystem::path path(file);
+    if (path.has_root_path()) return "an absolute path (content paths are relative to the content folder)";
+    for (const std::filesystem::path& part : path)
+        if (part == "..") return "a path leaving the content folder";
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(root_ / path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+        return "cannot be looked up: " + ec.message();
+    if (!std::filesystem::exists(status)) return "file not found under " + root_.string();
+    if (!std::filesystem::is_regular_file(status)) return "not a regular file";
+    return {};
 }
+
+bool Content::Exists(const std::string& file) const { return PathProblem(file).empty(); }
 
 const Json& Content::File(const std::string& file)
 {
     if (const auto it = files_.find(file); it != files_.end()) return it->second;
-    if (!Exists(file)) throw ContentLoadError({{file, {}, {}, "file not found under " + root_.string()}});
-    std::ifstream in(root_ / file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    Json parsed = Json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded()) throw ContentLoadError({{file, {}, {}, "not valid JSON"}});
-    return files_.emplace(file, std::move(parsed)).first->second;
+    if (std::string problem = PathProblem(file); !problem.empty()) throw ContentLoadError({{file, {}, {}, problem}});
+    JsonText parsed = ReadJsonFile(root_ / file);
+    if (!parsed.error.empty()) throw ContentLoadError({{file, {}, {}, parsed.error}});
+    return files_.emplace(file, std::move(parsed.value)).first->second;
 }
 
 Object* Content::Instantiate(const Template& tmpl, Transform* parent)
@@ -123,7 +131,8 @@ void FieldCodec<Template>::Read(const Json& j, Template& out, LoadContext& ctx)
         return;
     }
     out.file = j.get<std::string>();
-    if (!Engine::Current().Get<Content>().Exists(out.file)) ctx.Error("no template file \"" + out.file + "\"");
+    const std::string problem = Engine::Current().Get<Content>().PathProblem(out.file);
+    if (!problem.empty()) ctx.Error("template file \"" + out.file + "\": " + problem);
 }
 
 }  // namespace engine

@@ -45,6 +45,9 @@ public:
     explicit Content(Engine& engine);
 
     const std::filesystem::path& root() const { return root_; }
+    // Why `file` names no content file ("" when it does): content paths are
+    // relative and stay inside the content folder.
+    std::string PathProblem(const std::string& file) const;
     bool Exists(const std::string& file) const;
     // Parsed JSON of a content file; throws ContentLoadError naming the file.
     const Json& File(const std::string& file);

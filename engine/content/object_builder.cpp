@@ -9,6 +9,8 @@ namespace {
 
 const std::initializer_list<std::string_view> kComponentReserved = {"type", "enabled"};
 constexpr int kMaxTemplateDepth = 16;
+// Far past any scene's depth; deeper trees are refused before they exhaust the stack.
+constexpr int kMaxObjectDepth = 256;
 
 bool IsKnownObjectMember(const std::string& key)
 {
@@ -17,6 +19,21 @@ bool IsKnownObjectMember(const std::string& key)
     for (const char* k : known)
         if (key == k) return true;
     return false;
+}
+
+// A node's "name", or the default for a node that has none (or a bad one,
+// which is an error).
+std::string ReadName(const Json& node, const std::string& pathPrefix, LoadContext& ctx)
+{
+    const std::string fallback = node.contains("template") ? "" : "Object";
+    const auto it = node.find("name");
+    if (it == node.end()) return fallback;
+    if (it->is_string()) return it->get<std::string>();
+    ctx.object = pathPrefix.empty() ? fallback : pathPrefix + "/" + fallback;
+    ctx.field = "name";
+    ctx.Error("expected a string, not " + std::string(it->type_name()));
+    ctx.field.clear();
+    return fallback;
 }
 
 }  // namespace
@@ -102,9 +119,22 @@ Object* ObjectBuilder::BuildNode(const Json& node, Transform* parent, LoadContex
         ctx.Error("expected an object description");
         return nullptr;
     }
-    const std::string name = node.value("name", node.contains("template") ? "" : "Object");
+    const std::string name = ReadName(node, pathPrefix, ctx);
     ctx.object = pathPrefix.empty() ? name : pathPrefix + "/" + name;
     ctx.field.clear();
+    if (nodeDepth_ >= kMaxObjectDepth) {
+        ctx.Error("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        return nullptr;
+    }
+    ++nodeDepth_;
+    Object* object = BuildNodeBody(node, name, parent, ctx, pathPrefix);
+    --nodeDepth_;
+    return object;
+}
+
+Object* ObjectBuilder::BuildNodeBody(const Json& node, const std::string& name, Transform* parent, LoadContext& ctx,
+                                     const std::string& pathPrefix)
+{
     for (const auto& [key, value] : node.items())
         if (!IsKnownObjectMember(key)) ctx.Error("unknown member \"" + key + "\"");
 

@@ -29,6 +29,8 @@ public:
 
 private:
     Object* BuildNode(const Json& node, Transform* parent, LoadContext& ctx, const std::string& pathPrefix);
+    Object* BuildNodeBody(const Json& node, const std::string& name, Transform* parent, LoadContext& ctx,
+                          const std::string& pathPrefix);
     void BuildChildren(const Json& node, Object& object, LoadContext& ctx, bool overridesTemplate);
     static Object* TemplateChildFor(const Json& child, Object& object);
     void MergeNode(const Json& node, Object& object, LoadContext& ctx, const std::string& pathPrefix);
@@ -46,6 +48,8 @@ private:
     std::vector<Object*> roots_;
     std::vector<std::function<void(std::vector<ContentError>&)>> lateChecks_;
     int templateDepth_ = 0;
+    // Nodes being built, templates included.
+    int nodeDepth_ = 0;
 };
 
 }  // namespace engine

@@ -33,12 +33,25 @@ void Component::RefreshLive()
         engine().routines().StopAllOf(this);
         OnDisabled();
     }
+    engine().RefreshLoops(*this);
+}
+
+void Component::Update()
+{
+    noUpdate_ = true;
+    engine().RefreshLoops(*this);
+}
+
+void Component::LateStep()
+{
+    noLateStep_ = true;
+    engine().RefreshLoops(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine)
 {
     // Like the best-known engines: an inactive component cannot run routines.
-    if (!live_) return {};
+    if (!live_ && !waking_) return {};
     return engine().routines().Start(this, std::move(routine));
 }
 

@@ -3,6 +3,7 @@
 // Wake, OnEnabled, Start, then every frame Update and LateStep, then
 // OnDisabled and OnDestroyed; trigger contacts arrive as TriggerEnter,
 // TriggerStay and TriggerExit.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -41,7 +42,9 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-    // Timed routines run on this component and stop when it is disabled or destroyed.
+    // Timed routines run on this component and stop when it is disabled or
+    // destroyed. Wake may start them too: they run on when the component goes
+    // live right after its wake, and stop with it otherwise.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
@@ -60,8 +63,9 @@ protected:
     virtual void Wake() {}
     virtual void OnEnabled() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateStep() {}
+    // The engine calls these only on components that override them.
+    virtual void Update();
+    virtual void LateStep();
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 
@@ -81,7 +85,15 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    bool waking_ = false;
+    // Set when the empty base Update or LateStep ran: the type has none.
+    bool noUpdate_ = false;
+    bool noLateStep_ = false;
+    bool inUpdates_ = false;
+    bool inLateSteps_ = false;
     int executionOrder_ = 0;
+    // Creation order: the order of the frame's update calls.
+    uint64_t order_ = 0;
 };
 
 }  // namespace engine

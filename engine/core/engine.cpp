@@ -48,6 +48,7 @@ void Engine::RunPhase(Phase phase)
 
 void Engine::Step(float dt)
 {
+    const BusyScope busy(*this);
     dt = std::clamp(dt, 0.0f, FrameTime::kMaxDeltaTime);
     time_.frameCount += 1;
     time_.unscaledDeltaTime = dt;
@@ -59,25 +60,45 @@ void Engine::Step(float dt)
     RunPendingStarts();
     RunPhase(Phase::Physics);
 
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_ && !c->destroyed_) c->Update();
-    }
+    updates_.Walk([](Component* c) { c->Update(); });
 
     routines_.ResumeDue(time_.frameCount, time_.time, time_.unscaledTime);
     RunPhase(Phase::Navigation);
     RunPhase(Phase::Tweens);
 
     RunPendingStarts();
-    const size_t lateCount = components_.size();
-    for (size_t i = 0; i < lateCount; ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_ && !c->destroyed_) c->LateStep();
-    }
+    lateSteps_.Walk([](Component* c) { c->LateStep(); });
 
     FlushDestroys();
     RunPhase(Phase::EndOfFrame);
+}
+
+Engine::BusyScope::~BusyScope()
+{
+    if (--engine_.busy_ == 0) engine_.Bury();
+}
+
+void Engine::Bury()
+{
+    componentGraveyard_.clear();
+    graveyard_.clear();
+}
+
+void Engine::RefreshLoops(Component& c)
+{
+    const bool running = c.live_ && c.started_ && !c.destroyed_;
+    const bool update = running && !c.noUpdate_;
+    if (update != c.inUpdates_) {
+        c.inUpdates_ = update;
+        if (update) updates_.Insert(&c, c.order_);
+        else updates_.Remove(c.order_);
+    }
+    const bool late = running && !c.noLateStep_;
+    if (late != c.inLateSteps_) {
+        c.inLateSteps_ = late;
+        if (late) lateSteps_.Insert(&c, c.order_);
+        else lateSteps_.Remove(c.order_);
+    }
 }
 
 Object* Engine::CreateObject(std::string name, Transform* parent)
@@ -95,6 +116,7 @@ void Engine::Register(Component* component)
         component->typeName_ = &type->name;
         component->executionOrder_ = type->executionOrder;
     }
+    component->order_ = ++nextOrder_;
     components_.push_back(component);
 }
 
@@ -107,6 +129,7 @@ void Engine::QueueStart(Component* component)
 
 void Engine::Awaken(const std::vector<Object*>& created)
 {
+    const BusyScope busy(*this);
     struct Entry {
         Component* component;
         int order;
@@ -123,15 +146,20 @@ void Engine::Awaken(const std::vector<Object*>& created)
         if (o.destroyPending_ || c->destroyed_ || !o.activeInHierarchy()) continue;
         if (!c->woken_) {
             c->woken_ = true;
+            c->waking_ = true;
             c->Wake();
+            c->waking_ = false;
             if (o.destroyPending_ || c->destroyed_) continue;
         }
         c->RefreshLive();
+        // Routines started in wake live only as long as the component does.
+        if (!c->live_) routines_.StopAllOf(c);
     }
 }
 
 void Engine::RunPendingStarts()
 {
+    const BusyScope busy(*this);
     while (!pendingStarts_.empty()) {
         std::vector<Component*> batch;
         batch.swap(pendingStarts_);
@@ -140,6 +168,7 @@ void Engine::RunPendingStarts()
             if (c->destroyed_ || c->started_ || !c->live_) continue;
             c->started_ = true;
             c->Start();
+            RefreshLoops(*c);
         }
     }
 }
@@ -186,17 +215,23 @@ void Engine::DestroyTree(Object* root)
         const auto& children = o->transform().children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->object());
     }
+    // By index: a callback may add components to an object that is going.
     for (Object* o : tree)
-        for (const auto& c : o->components_)
-            if (c->live_) {
-                c->live_ = false;
-                routines_.StopAllOf(c.get());
-                c->OnDisabled();
-            }
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (!c->live_) continue;
+            c->live_ = false;
+            routines_.StopAllOf(c);
+            RefreshLoops(*c);
+            c->OnDisabled();
+        }
     for (Object* o : tree)
-        for (const auto& c : o->components_) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->destroyed_) continue;
             c->destroyed_ = true;
-            routines_.StopAllOf(c.get());
+            routines_.StopAllOf(c);
+            RefreshLoops(*c);
             if (c->woken_) c->OnDestroyed();
         }
     for (Object* o : tree) o->doomed_ = true;
@@ -208,6 +243,10 @@ void Engine::DestroyTree(Object* root)
 
 void Engine::FlushDestroys()
 {
+    const BusyScope busy(*this);
+    // A flush asked for from a destroy callback runs the callbacks at once;
+    // the lists are tidied when the outermost flush ends.
+    ++flushDepth_;
     while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
         std::vector<Component*> components;
         components.swap(pendingDestroyComponents_);
@@ -217,10 +256,13 @@ void Engine::FlushDestroys()
             if (c->live_) {
                 c->live_ = false;
                 routines_.StopAllOf(c);
+                RefreshLoops(*c);
                 c->OnDisabled();
             }
             c->destroyed_ = true;
+            RefreshLoops(*c);
             if (c->woken_) c->OnDestroyed();
+            leaving_.push_back(c);
         }
         std::vector<Object*> objects;
         objects.swap(pendingDestroyObjects_);
@@ -231,17 +273,42 @@ void Engine::FlushDestroys()
             return false;
         });
         for (Object* o : objects) DestroyTree(o);
-
-        std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-        std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
-        // Components destroyed alone are removed from their objects.
-        for (Component* c : components) {
-            auto& list = c->object_->components_;
-            std::erase_if(list, [c](const auto& p) { return p.get() == c; });
-        }
-        std::erase_if(objects_, [](const auto& p) { return p->doomed_; });
+        EndLives(components);
     }
+    if (--flushDepth_ == 0) RemoveDestroyed();
 }
+
+void Engine::EndLives(const std::vector<Component*>& alone)
+{
+    for (const auto& o : objects_) {
+        if (!o->doomed_) continue;
+        for (const auto& c : o->components_) {
+            c->destroyed_ = true;
+            c->EndLife();
+        }
+        o->EndLife();
+    }
+    for (Component* c : alone) c->EndLife();
+}
+
+void Engine::RemoveDestroyed()
+{
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+    // Components destroyed alone leave their objects.
+    for (Component* c : leaving_) {
+        auto& list = c->object_->components_;
+        const auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+        if (it == list.end()) continue;
+        componentGraveyard_.push_back(std::move(*it));
+        list.erase(it);
+    }
+    leaving_.clear();
+    for (auto& o : objects_)
+        if (o->doomed_) graveyard_.push_back(std::move(o));
+    std::erase(objects_, nullptr);
+}
+
 std::vector<Object*> Engine::roots() const
 {
     std::vector<Object*> out;

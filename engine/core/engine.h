@@ -11,6 +11,11 @@
 //   7. tweens step, then their completion callbacks
 //   8. pending Starts of components that became live during this frame, then LateStep
 //   9. deferred destroys, then a scene activation that was allowed
+//
+// Any phase may create, enable, disable or destroy objects, at once too:
+// update and late update walk lists kept as components go live and stop
+// being live, and the memory of what is destroyed during a frame is freed
+// only when the frame (or the outermost engine call) ends.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +26,7 @@
 #include "engine/core/object.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/core/update_list.h"
 #include "engine/routines/routine.h"
 
 namespace engine {
@@ -87,11 +93,31 @@ public:
     // Bookkeeping hooks from objects and components.
     void Register(Component* component);
     void QueueStart(Component* component);
+    // Puts the component on, or takes it off, the update and late-update lists.
+    void RefreshLoops(Component& component);
+    size_t updatingCount() const { return updates_.size(); }
+    size_t lateSteppingCount() const { return lateSteps_.size(); }
 
 private:
+    // Held while the engine walks objects or components: what is destroyed
+    // meanwhile is freed when the outermost scope ends.
+    class BusyScope {
+    public:
+        explicit BusyScope(Engine& e) : engine_(e) { ++engine_.busy_; }
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
     void RunPendingStarts();
     void FlushDestroys();
     void DestroyTree(Object* object);
+    void EndLives(const std::vector<Component*>& alone);
+    void RemoveDestroyed();
+    void Bury();
     Service& GetService(std::type_index type, std::unique_ptr<Service> (*make)(Engine&));
     void RunPhase(Phase phase);
 
@@ -103,11 +129,18 @@ private:
     std::vector<Component*> pendingStarts_;
     std::vector<Object*> pendingDestroyObjects_;
     std::vector<Component*> pendingDestroyComponents_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    UpdateList updates_;
+    UpdateList lateSteps_;
+    uint64_t nextOrder_ = 0;
+    int busy_ = 0;
+    std::vector<Component*> leaving_;
+    int flushDepth_ = 0;
     std::unordered_map<std::type_index, size_t> serviceIndex_;
     std::vector<std::unique_ptr<Service>> services_;
     int activeScene_ = -1;
     int building_ = 0;
-    bool componentsDirty_ = false;
     Engine* previous_ = nullptr;
 };
 

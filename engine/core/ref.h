@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Engine;
+
 class Tracked {
 public:
     Tracked() = default;
@@ -16,6 +18,10 @@ public:
     std::weak_ptr<const void> LifeToken() const { return token_; }
 
 private:
+    friend class Engine;
+    // Handles read empty from here on, though the memory may live to the end of the frame.
+    void EndLife() { token_.reset(); }
+
     std::shared_ptr<const void> token_ = std::make_shared<int>(0);
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -24,20 +25,45 @@ glm::ivec2 FitToScreen(glm::ivec2 wanted)
     return glm::max(glm::ivec2(glm::vec2(wanted) * shrink), glm::ivec2(64));
 }
 
+bool EnvironmentNames(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// SDL tries every video driver it has, and a Wayland client library with no
+// compositor prints its own complaints: only the display systems the
+// environment names are tried.
+bool PickVideoDriver()
+{
+    if (EnvironmentNames("SDL_VIDEODRIVER")) return true;
+    const bool x11 = EnvironmentNames("DISPLAY");
+    const bool wayland = EnvironmentNames("WAYLAND_DISPLAY");
+    if (x11 && wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
+    else if (x11) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    else if (wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+    return x11 || wayland;
+}
+
 }  // namespace
 
 bool DisplayAvailable()
 {
+    if (!PickVideoDriver()) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // SDL falls back to drivers that draw nowhere; those are no display.
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const bool shown = SDL_GetNumVideoDisplays() > 0 && driver != "offscreen" && driver != "dummy";
-    SDL_Quit();
+    // With a display, the connection stays open for the window: an X server
+    // such as Xvfb resets when its last client leaves and refuses the next
+    // one for a moment.
+    if (!shown) SDL_Quit();
     return shown;
 }
 
 Window::Window(const WindowSettings& settings)
 {
+    if (!PickVideoDriver()) throw WindowError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("no display: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -4,6 +4,7 @@
 #include <Recast.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -139,7 +140,39 @@ bool ValidSettings(const NavBuildSettings& s)
            s.agentClimb >= 0.0f && s.maxSlopeDegrees >= 0.0f && s.maxSlopeDegrees < 90.0f;
 }
 
+// Sizes and counts for messages: 1234, 1e+06.
+std::string Amount(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", v);
+    return text;
+}
+
 }  // namespace
+
+std::string BakeBoundsProblem(const NavGeometry& geometry, const NavBuildSettings& settings)
+{
+    if (geometry.empty() || !ValidSettings(settings)) return {};
+    float bmin[3];
+    float bmax[3];
+    rcCalcBounds(geometry.vertices().data(), geometry.vertexCount(), bmin, bmax);
+    const char* const axes = "xyz";
+    for (int i = 0; i < 3; ++i) {
+        const float extent = bmax[i] - bmin[i];
+        if (!std::isfinite(bmin[i]) || !std::isfinite(bmax[i]) || !std::isfinite(extent))
+            return "navigation: the walkable geometry is not finite along " + std::string(1, axes[i]);
+        if (extent > kMaxBakeExtent)
+            return "navigation: the walkable geometry spans " + Amount(extent) +
+                   " m along " + std::string(1, axes[i]) + ", past the " +
+                   std::to_string(static_cast<int>(kMaxBakeExtent)) + " m a scene may span";
+    }
+    const double columns = std::ceil((bmax[0] - bmin[0]) / settings.cellSize) *
+                           std::ceil((bmax[2] - bmin[2]) / settings.cellSize);
+    if (columns > static_cast<double>(kMaxBakeCells))
+        return "navigation: the walkable geometry needs " + Amount(columns) +
+               " cells, past the " + std::to_string(kMaxBakeCells) + " the bake allows";
+    return {};
+}
 
 NavTileData BakeNavTile(const NavGeometry& geometry, const NavBuildSettings& settings, std::string& error)
 {
@@ -151,6 +184,7 @@ NavTileData BakeNavTile(const NavGeometry& geometry, const NavBuildSettings& set
         error = "navigation: build settings out of range";
         return {};
     }
+    if (error = BakeBoundsProblem(geometry, settings); !error.empty()) return {};
     rcContext context(false);
     const VoxelConfig voxels(geometry, settings);
     const rcConfig& c = voxels.config;

@@ -22,6 +22,7 @@ public:
     // Spheres and capsules are not baked. Live agents are bound to the new mesh.
     bool BuildFromScene();
     bool Build(const NavGeometry& geometry);
+    NavGeometry GatherSceneGeometry() const;
 
     const NavMesh& mesh() const { return mesh_; }
 
@@ -32,8 +33,6 @@ public:
     void OnPhase(Phase phase) override;
 
 private:
-    NavGeometry GatherSceneGeometry() const;
-
     NavMesh mesh_;
     std::vector<NavAgent*> agents_;
 };

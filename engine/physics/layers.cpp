@@ -1,27 +1,20 @@
 #include "engine/physics/layers.h"
 
-#include <array>
-#include <utility>
+#include "engine/content/content.h"
+#include "engine/physics/layer_name.h"
 
 namespace engine {
 
-namespace {
-
-constexpr std::array<std::pair<std::string_view, int>, 5> kNamedLayers{{
-    {"Default", 0},
-    {"Ground", 6},
-    {"Player", 7},
-    {"Client", 8},
-    {"Obstacle", 9},
-}};
-
-}  // namespace
+void LayerName::DeclareFields(FieldTable<LayerName>& f)
+{
+    f("name", &LayerName::name);
+    f("layer", &LayerName::layer);
+}
 
 int NameToLayer(std::string_view name)
 {
-    for (const auto& [layerName, layer] : kNamedLayers)
-        if (layerName == name) return layer;
-    return -1;
+    const LayerName* named = Engine::Current().Get<Content>().Asset<LayerName>(std::string(name));
+    return named && LayerBit(named->layer) != 0 ? named->layer : -1;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Object layers, 0..31, and the named ones the game's content uses:
-//   "Default" 0, "Ground" 6, "Player" 7, "Client" 8, "Obstacle" 9.
+// Object layers, 0..31. The engine knows them by number; the game's content
+// names them in data/layers.json, and content fields may name a layer
+// instead of giving its number.
 #include <cstdint>
 #include <string_view>
 
@@ -15,7 +16,8 @@ constexpr uint32_t LayerBit(int layer)
     return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u;
 }
 
-// The layer with that name, or -1 for a name not in the table.
+// The layer the running engine's content gives that name, or -1 for a name
+// it does not list (or lists with a number outside 0..31).
 int NameToLayer(std::string_view name);
 
 }  // namespace engine

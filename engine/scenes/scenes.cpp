@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/object_builder.h"
+#include "engine/navigation/nav_mesh_bake.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -27,20 +28,37 @@ Scenes::Scenes(Engine& engine) : Service(engine) {}
 const std::vector<Scenes::Entry>& Scenes::List()
 {
     if (listRead_) return list_;
-    const Json& j = engine().Get<Content>().File(kBuildList);
+    Content& content = engine().Get<Content>();
+    const Json& j = content.File(kBuildList);
     std::vector<ContentError> errors;
-    if (!j.is_array()) errors.push_back({kBuildList, {}, {}, "expected a list of scenes"});
+    auto fail = [&](size_t i, std::string message) {
+        errors.push_back({kBuildList, "[" + std::to_string(i) + "]", {}, std::move(message)});
+    };
+    if (!j.is_array() || j.empty()) errors.push_back({kBuildList, {}, {}, "expected a list of one or more scenes"});
     else
-        for (const Json& e : j) {
+        for (size_t i = 0; i < j.size(); ++i) {
+            const Json& e = j[i];
             if (!e.is_object() || !e.contains("file") || !e["file"].is_string()) {
-                errors.push_back({kBuildList, {}, {}, "each scene needs a \"file\""});
+                fail(i, "each scene needs a \"file\"");
                 continue;
             }
-            list_.push_back({e.value("name", e["file"].get<std::string>()), e["file"].get<std::string>()});
+            const std::string file = e["file"].get<std::string>();
+            if (std::string problem = content.PathProblem(file); !problem.empty()) fail(i, file + ": " + problem);
+            if (e.contains("name") && !e["name"].is_string()) fail(i, "a scene's \"name\" is a string");
+            else list_.push_back({e.value("name", file), file});
         }
-    if (!errors.empty()) throw ContentLoadError(errors);
+    if (!errors.empty()) {
+        list_.clear();
+        throw ContentLoadError(errors);
+    }
     listRead_ = true;
     return list_;
+}
+
+void Scenes::CheckIndex(int buildIndex)
+{
+    if (buildIndex < 0 || buildIndex >= sceneCount())
+        throw ContentLoadError({{kBuildList, {}, {}, "no scene with build index " + std::to_string(buildIndex)}});
 }
 
 int Scenes::sceneCount() { return static_cast<int>(List().size()); }
@@ -56,6 +74,7 @@ void Scenes::Load(int buildIndex) { Activate(buildIndex); }
 
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(int buildIndex)
 {
+    CheckIndex(buildIndex);
     auto load = std::make_shared<SceneLoad>();
     load->index_ = buildIndex;
     loads_.push_back(load);
@@ -69,7 +88,7 @@ void Scenes::OnPhase(Phase phase)
         const auto load = loads_[i];
         if (!load->read_) {
             // Reading the file is the "background" part; errors surface here.
-            engine().Get<Content>().File(List().at(static_cast<size_t>(load->index_)).file);
+            engine().Get<Content>().File(List()[static_cast<size_t>(load->index_)].file);
             load->read_ = true;
             load->progress_ = kHeldProgress;
             continue;
@@ -86,9 +105,8 @@ void Scenes::OnPhase(Phase phase)
 
 void Scenes::Activate(int buildIndex)
 {
+    CheckIndex(buildIndex);
     const auto& list = List();
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size()))
-        throw ContentLoadError({{kBuildList, {}, {}, "no scene with build index " + std::to_string(buildIndex)}});
     Content& content = engine().Get<Content>();
     const Json& scene = content.File(list[static_cast<size_t>(buildIndex)].file);
     for (Object* root : engine().roots())
@@ -99,8 +117,17 @@ void Scenes::Activate(int buildIndex)
     ObjectBuilder builder(engine(), content);
     builder.BuildScene(list[static_cast<size_t>(buildIndex)].file, scene);
     engine().Awaken(builder.created());
-    if (HasNavigationGeometry(engine())) engine().Get<Navigation>().BuildFromScene();
+    if (HasNavigationGeometry(engine())) BakeNavigation(list[static_cast<size_t>(buildIndex)].file);
     sceneLoaded.Notify(buildIndex);
+}
+
+void Scenes::BakeNavigation(const std::string& file)
+{
+    Navigation& navigation = engine().Get<Navigation>();
+    const NavGeometry geometry = navigation.GatherSceneGeometry();
+    if (std::string problem = BakeBoundsProblem(geometry, navigation.settings); !problem.empty())
+        throw ContentLoadError({{file, {}, {}, problem}});
+    navigation.Build(geometry);
 }
 
 }  // namespace engine

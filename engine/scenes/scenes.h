@@ -43,8 +43,11 @@ public:
     int activeIndex() const { return active_; }
     std::string activeName() { return active_ < 0 ? std::string() : SceneName(active_); }
 
+    // Throws ContentLoadError naming the build list when there is no such scene.
+    void CheckIndex(int buildIndex);
     // Loads at once, replacing the active scene.
     void Load(int buildIndex);
+    // Throws ContentLoadError at once for an index the build list lacks.
     std::shared_ptr<SceneLoad> LoadInBackground(int buildIndex);
 
     // Told the build index of every scene activated from now on.
@@ -59,6 +62,8 @@ private:
     };
     const std::vector<Entry>& List();
     void Activate(int buildIndex);
+    // Bakes the active scene's navigation mesh; geometry too large to bake is a load error.
+    void BakeNavigation(const std::string& file);
 
     std::vector<Entry> list_;
     bool listRead_ = false;

@@ -52,6 +52,9 @@ std::optional<std::string> DataFiles::Read(std::string_view name)
         const auto it = memory_.find(name);
         return it == memory_.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
+    // A FIFO or a device would block or never end: only a regular file is read.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
     std::ifstream in(*path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;

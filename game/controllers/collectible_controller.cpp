@@ -62,7 +62,7 @@ void CollectibleController::CollectPlayerHand()
     const glm::vec3 slot = player->HandPointPosition();
     const bool first = player->IsPlayerFirstItem();
     transform().SetParent(player->handPoint.get(), true);
-    StartRoutine(Helper::MovetoPlayerHandWithRising(transform(), slot, kHandFlight, first));
+    StartRoutine(Helper::MovetoPlayerHandWithRising(&transform(), slot, kHandFlight, first));
     Events::AddStackObjectEvent.Raise(this);
 }
 
@@ -85,7 +85,7 @@ engine::Routine CollectibleController::PopAndChase(CollectibleController* coin)
     co_await engine::WaitSeconds(kChaseAfter);
     if (!self) co_return;
     if (PlayerController* player = PlayerController::Instance.get())
-        self->StartRoutine(Helper::MovetoMovingObject(self->transform(), player->transform(), kChaseTime));
+        self->StartRoutine(Helper::MovetoMovingObject(&self->transform(), &player->transform(), kChaseTime));
     co_await engine::WaitSeconds(kArrivalAfter);
 }
 

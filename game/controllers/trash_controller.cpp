@@ -67,7 +67,7 @@ engine::Routine TrashController::Take()
         // IsPlayerHandEmpty is true while the stack holds items.
         if (player && player->IsPlayerHandEmpty())
             if (CollectibleController* item = player->TakeCollectibleToTrash())
-                StartRoutine(Helper::MovetoPointWithRising(item->transform(), transform().position(), kThrowTime));
+                StartRoutine(Helper::MovetoPointWithRising(&item->transform(), transform().position(), kThrowTime));
         co_await engine::WaitSeconds(kTakeInterval);
     }
 }

@@ -206,7 +206,6 @@ void SDKManager::RegisterEventHandlers(RewardedAd& ad)
             if (self) self->Log(line);
         };
     };
-    ad.onPaid.Add(this, [] {});
     ad.onImpression.Add(this, log("Rewarded ad recorded an impression."));
     ad.onClicked.Add(this, log("Rewarded ad was clicked."));
     ad.onOpened.Add(this, log("Rewarded ad full screen content opened."));

@@ -46,7 +46,6 @@ public:
 
     bool rewardedReady() const { return rewardedAd && rewardedAd->CanShow(); }
     bool interstitialReady() const { return _interstitialAd && _interstitialAd->CanShow(); }
-    bool hasBanner() const { return _bannerView != nullptr; }
     int interstitialRetryAttempt() const { return _interstitialRetryAttempt; }
     // Identifiers announced so far, in order.
     const std::vector<std::string>& rewardsClaimed() const { return rewardsClaimed_; }

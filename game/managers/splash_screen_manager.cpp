@@ -35,6 +35,12 @@ void SplashScreenManager::DeclareFields(engine::FieldTable<SplashScreenManager>&
     f("bundleText", &SplashScreenManager::bundleText);
 }
 
+std::string SplashScreenManager::Validate() const
+{
+    if (engine::Engine::Current().Get<engine::Scenes>().sceneCount() > kGameScene) return {};
+    return "the build list scenes/build.json has no game scene (build index " + std::to_string(kGameScene) + ")";
+}
+
 void SplashScreenManager::Start() { StartRoutine(Begin()); }
 
 void SplashScreenManager::StartBobbing()

@@ -22,6 +22,8 @@ public:
     engine::Ref<engine::Text> bundleText;
 
     static void DeclareFields(engine::FieldTable<SplashScreenManager>& f);
+    // The build list must hold the scene this one hands over to.
+    std::string Validate() const override;
 
 protected:
     void Start() override;

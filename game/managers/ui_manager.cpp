@@ -58,11 +58,18 @@ void UIManager::OnEnabled()
     // A message cut off by a disable must not block every later one.
     isNotEnoughShowing = false;
     Events::ShowNotEnoughText.Add(this, &UIManager::ShowNotEnoughText);
+    // A disable stopped the check; the first one starts with Start.
+    if (started()) StartNetworkChecks();
 }
 
 void UIManager::OnDisabled() { Events::ShowNotEnoughText.Remove(this, &UIManager::ShowNotEnoughText); }
 
-void UIManager::Start() { CallEvery(kNetworkFirstCheck, kNetworkCheckInterval, [this] { CheckNetwork(); }); }
+void UIManager::Start() { StartNetworkChecks(); }
+
+void UIManager::StartNetworkChecks()
+{
+    CallEvery(kNetworkFirstCheck, kNetworkCheckInterval, [this] { CheckNetwork(); });
+}
 
 void UIManager::CheckNetwork()
 {

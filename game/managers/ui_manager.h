@@ -53,6 +53,7 @@ protected:
     void OnDisabled() override;
 
 private:
+    void StartNetworkChecks();
     engine::Routine NotEnoughMessage(std::string text);
     void SlideShop(float localY, float duration, bool open);
 

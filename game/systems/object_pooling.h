@@ -39,6 +39,7 @@ public:
 
     glm::vec3 GetWaitPosition() const { return objectWaitPosition; }
     // Every passenger the pool made, idle or out on the road.
+    const std::vector<engine::Ref<RegisterClientController>>& ownedClients() const { return ownedClients_; }
     size_t ownedClientCount() const { return ownedClients_.size(); }
     size_t idleClientCount() const;
 

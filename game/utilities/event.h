@@ -2,8 +2,9 @@
 // A multicast callback list. Raising calls a snapshot of the list in add
 // order, so adds and removes made during a raise count from the next raise.
 // A listener is identified by its owner and method, so removal takes out the
-// most recent matching entry; callbacks of owners destroyed since they were
-// added are skipped.
+// most recent matching entry; listeners whose owners were destroyed without
+// removing themselves are skipped, no longer count and leave the list.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <deque>
@@ -21,6 +22,7 @@ public:
     template <class C>
     void Add(C* owner, void (C::*method)(Args...))
     {
+        DropTheDead();
         entries_.push_back(std::make_shared<const Entry>(
             owner, TokenOf(owner), KeyOf(method), [owner, method](Args... args) { (owner->*method)(args...); }));
     }
@@ -34,6 +36,7 @@ public:
     // Listeners that are not methods (tools and tests) use an explicit key.
     void Add(const void* owner, int slot, std::function<void(Args...)> call)
     {
+        DropTheDead();
         entries_.push_back(std::make_shared<const Entry>(owner, Tracking{}, SlotKey(slot), std::move(call)));
     }
 
@@ -58,13 +61,20 @@ public:
             }
         } leave{*this, snapshot};
         for (const auto& e : snapshot) {
-            if (e->tracked && e->alive.expired()) continue;
+            if (e->dead()) continue;
             e->call(args...);
         }
     }
 
-    bool HasListeners() const { return !entries_.empty(); }
-    size_t listenerCount() const { return entries_.size(); }
+    bool HasListeners() const
+    {
+        return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead(); });
+    }
+    size_t listenerCount() const
+    {
+        return static_cast<size_t>(
+            std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead(); }));
+    }
 
 private:
     using Key = std::array<unsigned char, 24>;
@@ -79,6 +89,8 @@ private:
             : owner(o), alive(std::move(t.alive)), tracked(t.tracked), key(k), call(std::move(c))
         {
         }
+        bool dead() const { return tracked && alive.expired(); }
+
         const void* owner;
         std::weak_ptr<const void> alive;
         bool tracked;
@@ -110,8 +122,15 @@ private:
         return key;
     }
 
+    // Raises walk their own snapshots, so this never disturbs one.
+    void DropTheDead()
+    {
+        std::erase_if(entries_, [](const auto& e) { return e->dead(); });
+    }
+
     void RemoveLast(const void* owner, const Key& key)
     {
+        DropTheDead();
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
             if ((*it)->owner == owner && (*it)->key == key) {
                 entries_.erase(std::next(it).base());

@@ -30,6 +30,8 @@ TEST(InputScriptParse, MalformedStepsAreRefusedNamingTheStep)
         {R"([{"at": 0, "toggle": "A", "value": 1}])", "true or false"},
         {R"([{"at": 0, "slider": "A"}])", "numeric \"value\""},
         {R"([{"at": 0, "press": "A", "slider": "B", "value": 1}])", "more than one kind"},
+        {R"([{"at": 0, "ad": "maybe"}])", "\"ad\" needs one of"},
+        {R"([{"at": 0, "ad": true}])", "\"ad\" needs one of"},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);

@@ -29,10 +29,16 @@ TEST(Options, BadFlagsAreClearErrors)
         {{"--dt", "0"}, "--dt needs seconds"},
         {{"--dt", "nan"}, "--dt needs seconds"},
         {{"--seed", "-3"}, "--seed needs a whole number"},
+        {{"--dt", "1e-45"}, "--dt needs seconds in [1e-06, 1]"},
+        {{"--seconds", "1e300"}, "frames, more than the game can count"},
+        {{"--seconds", "1.6e17"}, "frames, more than the game can count"},
+        {{"--seconds", "100", "--dt", "0.000001"}, ""},
+        {{"--frames", "9007199254740993"}, "more frames than the game can count"},
     };
     for (const auto& [args, message] : cases) {
         const auto r = app::ParseOptions(args);
-        EXPECT_NE(r.error.find(message), std::string::npos) << args[0] << ": " << r.error;
+        if (message.empty()) EXPECT_EQ(r.error, "") << args[0];
+        else EXPECT_NE(r.error.find(message), std::string::npos) << args[0] << ": " << r.error;
     }
 }
 

@@ -101,6 +101,9 @@ TEST(Camera, TheMainCameraIsTheTaggedOneElseTheFirstLive)
 
 TEST(LayerMask, ReadsNamesOrANumber)
 {
+    engine::EngineOptions options;
+    options.contentDir = CONCOURSE_CONTENT_DIR;
+    engine::Engine engine(options);
     struct Case {
         const char* json;
         uint32_t bits;

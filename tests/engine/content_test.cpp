@@ -7,6 +7,7 @@
 #include "engine/content/content.h"
 #include "engine/content/object_builder.h"
 #include "engine/scenes/scenes.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST(ContentLoading, ExecutionOrderWakesManagersFirst)
 }
 
 struct BadCase {
-    const char* node;
+    std::string node;
     const char* expected;
 };
 
@@ -159,6 +160,16 @@ TEST(ContentLoading, BadContentIsAnErrorNamingFileObjectAndField)
          "ContentProbe.items[0].amount: expected a whole number"},
         {R"({"objects": [{"name": "A", "template": "templates/none.json"}]})", "bad.json: A: template: templates/none.json: file not found"},
         {R"({"objects": [{"name": "A", "colour": 1}]})", "A: unknown member \"colour\""},
+        {R"({"objects": [{"name": null}]})", "Object: name: expected a string, not null"},
+        {R"({"objects": [{"name": false}]})", "Object: name: expected a string, not boolean"},
+        {R"({"objects": [{"name": "A", "children": [{"name": 7}]}]})", "A/Object: name: expected a string, not number"},
+        {R"({"objects": [{"name": ["A"]}]})", "name: expected a string, not array"},
+        {R"({"objects": [{"name": {"A": 1}, "template": "templates/thing.json"}]})",
+         "name: expected a string, not object"},
+        {R"({"objects": [{"name": "A", "template": "/tmp/thing.json"}]})", "A: template: /tmp/thing.json: an absolute path"},
+        {R"({"objects": [{"name": "A", "template": "templates/../../x.json"}]})", "leaving the content folder"},
+        {R"({"objects": [{"name": "A", "template": "templates/)" + std::string(300, 'a') + R"(.json"}]})",
+         "cannot be looked up: File name too long"},
     };
     for (const BadCase& c : cases) {
         engine::Engine engine(FixtureOptions());
@@ -177,6 +188,74 @@ TEST(ContentLoading, BadContentIsAnErrorNamingFileObjectAndField)
         EXPECT_EQ(engine.liveObjectCount(), 0u) << "a failed load leaves nothing behind: " << c.node;
     }
 }
+
+TEST(ContentLoading, ObjectsNestedPastTheLimitAreAnErrorNotAStackOverflow)
+{
+    engine::Engine engine(FixtureOptions());
+    engine::Json scene = {{"objects", engine::Json::array()}};
+    engine::Json* node = &scene["objects"].emplace_back(engine::Json::object());
+    for (int i = 0; i < 100000; ++i) node = &(*node)["children"].emplace_back(engine::Json::object());
+    engine::ObjectBuilder builder(engine, engine.Get<engine::Content>());
+    try {
+        builder.BuildScene("deep.json", scene);
+        FAIL() << "a scene nested 100000 deep loaded";
+    } catch (const engine::ContentLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("objects nest deeper than"), std::string::npos) << e.what();
+    }
+}
+
+TEST(ContentPaths, OnlyRelativePathsInsideTheContentFolderAreContent)
+{
+    engine::Engine engine(FixtureOptions());
+    const engine::Content& content = engine.Get<engine::Content>();
+    EXPECT_EQ(content.PathProblem("templates/thing.json"), "");
+    EXPECT_TRUE(content.Exists("templates/thing.json"));
+    const std::filesystem::path outside = content.root() / "templates" / "thing.json";
+    EXPECT_NE(content.PathProblem(outside.string()).find("absolute path"), std::string::npos);
+    EXPECT_NE(content.PathProblem("templates/../scenes/one.json").find("leaving"), std::string::npos);
+    EXPECT_NE(content.PathProblem("templates").find("not a regular file"), std::string::npos);
+    EXPECT_NE(content.PathProblem("").find("empty"), std::string::npos);
+    EXPECT_NE(content.PathProblem(std::string("templates/thing.json\0x", 22)).find("NUL"), std::string::npos);
+    EXPECT_FALSE(content.Exists(outside.string()));
+}
+
+struct BadBuildList {
+    const char* name;
+    const char* list;
+    const char* expected;
+};
+
+class BadBuildListTest : public ::testing::TestWithParam<BadBuildList> {};
+
+TEST_P(BadBuildListTest, IsALoadErrorNamingTheBuildList)
+{
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "scenes");
+    dir.WriteRaw("scenes/build.json", GetParam().list);
+    dir.WriteRaw("scenes/one.json", R"({"objects": []})");
+    engine::EngineOptions options;
+    options.contentDir = dir.path();
+    engine::Engine engine(options);
+    try {
+        engine.Get<engine::Scenes>().Load(0);
+        engine.Get<engine::Scenes>().LoadInBackground(1);
+        FAIL() << "loaded";
+    } catch (const engine::ContentLoadError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("scenes/build.json", 0), 0u) << e.what();
+        EXPECT_NE(std::string(e.what()).find(GetParam().expected), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadBuildListTest,
+    ::testing::Values(BadBuildList{"Empty", "[]", "one or more scenes"},
+                      BadBuildList{"NotAList", R"({"file": "scenes/one.json"})", "one or more scenes"},
+                      BadBuildList{"NameNotAString", R"([{"name": 1, "file": "scenes/one.json"}])", "is a string"},
+                      BadBuildList{"AbsoluteFile", R"([{"file": "/etc/hostname"}])", "absolute path"},
+                      BadBuildList{"MissingFile", R"([{"file": "scenes/none.json"}])", "file not found"},
+                      BadBuildList{"OneSceneWhereTwoAreAsked", R"([{"file": "scenes/one.json"}])",
+                                   "no scene with build index 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scenes, BackgroundLoadHoldsAtExactlyNinetyPercentUntilAllowed)
 {

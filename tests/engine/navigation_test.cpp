@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_bake.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 
@@ -146,6 +147,31 @@ NavGeometry TwoIslands()
     g.AddBox({0, -0.1f, 0}, {10, 0.2f, 10}, NavigationRole::Walkable);
     g.AddBox({20, -0.1f, 0}, {6, 0.2f, 6}, NavigationRole::Walkable);
     return g;
+}
+
+class FarFloorTest : public ::testing::TestWithParam<float> {};
+
+// Refused from the bounds alone: a bake of the far floor would allocate
+// gigabytes, or ask Recast for a heightfield it cannot make.
+TEST_P(FarFloorTest, IsRefusedBeforeTheBake)
+{
+    NavGeometry g = FloorWithWall();
+    g.AddBox({GetParam(), -0.1f, 0}, {20, 0.2f, 20}, NavigationRole::Walkable);
+    NavMesh mesh;
+    EXPECT_FALSE(mesh.Build(g));
+    EXPECT_NE(mesh.buildError().find("the walkable geometry spans"), std::string::npos) << mesh.buildError();
+    EXPECT_NE(mesh.buildError().find("past the 1000 m"), std::string::npos) << mesh.buildError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, FarFloorTest, ::testing::Values(1.1e3f, 1e6f, 1e7f, 1e29f),
+                         [](const auto& info) { return "X" + std::to_string(static_cast<int>(std::log10(info.param))); });
+
+TEST(NavMeshBuild, GeometryThatIsNotFiniteIsRefused)
+{
+    NavGeometry g = FloorWithWall();
+    g.AddBox({3e38f, 0, 0}, {3e38f, 1, 1}, NavigationRole::Walkable);
+    EXPECT_NE(BakeBoundsProblem(g, {}).find("navigation: the walkable geometry"), std::string::npos);
+    EXPECT_EQ(BakeBoundsProblem(FloorWithWall(), {}), "");
 }
 
 TEST(NavMeshBuild, UnreachableGoalGivesPartialPathToTheNearestReachablePoint)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -20,6 +21,9 @@ using engine::Object;
 using engine::SphereCollider;
 
 constexpr float kDt = 1.0f / 60.0f;
+constexpr int kGroundLayer = 6;
+constexpr int kPlayerLayer = 7;
+constexpr int kObstacleLayer = 9;
 
 // Logs every trigger callback as "enter Other", "stay Other", "exit Other".
 class TriggerLog : public engine::Component {
@@ -234,14 +238,27 @@ TEST_F(PhysicsTest, ManyCollidersMatchBruteForce)
     for (const TriggerLog* log : logs) EXPECT_EQ(log->entries, (std::vector<std::string>{"enter Body", "stay Body"}));
 }
 
-TEST(PhysicsLayers, NamedLayersAndBits)
+TEST(PhysicsLayers, NamesComeFromTheContent)
 {
+    engine::EngineOptions options;
+    options.contentDir = CONCOURSE_CONTENT_DIR;
+    engine::Engine engine(options);
     EXPECT_EQ(engine::NameToLayer("Default"), 0);
     EXPECT_EQ(engine::NameToLayer("Ground"), 6);
-    EXPECT_EQ(engine::NameToLayer("Player"), 7);
-    EXPECT_EQ(engine::NameToLayer("Client"), 8);
     EXPECT_EQ(engine::NameToLayer("Obstacle"), 9);
     EXPECT_EQ(engine::NameToLayer("ground"), -1);
+}
+
+TEST(PhysicsLayers, ContentWithoutLayerNamesIsALoadError)
+{
+    engine::EngineOptions options;
+    options.contentDir = "/nonexistent-content";
+    engine::Engine engine(options);
+    EXPECT_THROW(engine::NameToLayer("Ground"), engine::ContentLoadError);
+}
+
+TEST(PhysicsLayers, Bits)
+{
     EXPECT_EQ(engine::LayerBit(6), 64u);
     EXPECT_EQ(engine::LayerBit(32), 0u);
     EXPECT_EQ(engine::LayerBit(-1), 0u);
@@ -253,9 +270,9 @@ protected:
     {
         // Along +X from the origin: an obstacle wall at x 2..3, then the ground block at x 5..6.
         obstacle = Make<BoxCollider>("Wall", {2.5f, 0, 0});
-        obstacle->object().SetLayer(engine::NameToLayer("Obstacle"));
+        obstacle->object().SetLayer(kObstacleLayer);
         ground = Make<BoxCollider>("Block", {5.5f, 0, 0});
-        ground->object().SetLayer(engine::NameToLayer("Ground"));
+        ground->object().SetLayer(kGroundLayer);
         zone = Make<SphereCollider>("Zone", {1.0f, 0, 0}, true);
         zone->radius = 0.25f;
     }
@@ -273,7 +290,7 @@ TEST_F(PhysicsRaycastTest, HitsNearestColliderOnMaskedLayers)
     EXPECT_NEAR(hit.point.x, 2.0f, 1e-4f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
 
-    ASSERT_TRUE(physics().Raycast({0, 0, 0}, {1, 0, 0}, 100.0f, engine::LayerBit(engine::NameToLayer("Ground")), &hit));
+    ASSERT_TRUE(physics().Raycast({0, 0, 0}, {1, 0, 0}, 100.0f, engine::LayerBit(kGroundLayer), &hit));
     EXPECT_EQ(hit.collider, ground);
     EXPECT_NEAR(hit.distance, 5.0f, 1e-4f);
 
@@ -293,7 +310,7 @@ TEST_F(PhysicsRaycastTest, MissCases)
     const Case cases[] = {
         {"zero direction", {0, 0, 0}, 100.0f, engine::kAllLayers},
         {"too short", {1, 0, 0}, 1.9f, engine::kAllLayers},
-        {"masked out", {1, 0, 0}, 100.0f, engine::LayerBit(engine::NameToLayer("Player"))},
+        {"masked out", {1, 0, 0}, 100.0f, engine::LayerBit(kPlayerLayer)},
         {"pointing away", {-1, 0, 0}, 100.0f, engine::kAllLayers},
     };
     for (const Case& c : cases) {

@@ -128,6 +128,42 @@ TEST(RoutineStopping, AnInactiveComponentCannotStartARoutine)
     EXPECT_TRUE(log.empty());
 }
 
+// Starts a counting routine from its wake.
+class WakeStarter : public engine::Component {
+public:
+    static std::vector<std::string>* log;
+
+protected:
+    void Wake() override { StartRoutine(Counter(*log, 2)); }
+};
+std::vector<std::string>* WakeStarter::log = nullptr;
+
+TEST(RoutineStarting, ARoutineStartedInWakeRunsFromTheFirstFrame)
+{
+    Engine engine;
+    std::vector<std::string> log;
+    WakeStarter::log = &log;
+    engine.CreateObject("host")->AddComponent<WakeStarter>();
+    EXPECT_EQ(log, (std::vector<std::string>{"step0"}));
+    engine.Step(0.1f);
+    engine.Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"step0", "step1", "end"}));
+}
+
+TEST(RoutineStarting, ARoutineStartedInTheWakeOfADisabledComponentStopsWithIt)
+{
+    Engine engine;
+    std::vector<std::string> log;
+    WakeStarter::log = &log;
+    engine::Object* o = engine.CreateObject("host");
+    o->SetActive(false);
+    o->AddComponent<WakeStarter>()->SetEnabled(false);
+    o->SetActive(true);
+    engine.Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"step0"}));
+    EXPECT_EQ(engine.routines().activeCount(), 0u);
+}
+
 TEST(DelayedCalls, CallAfterAndCallEveryFollowScaledTimeAndStopWithTheirOwner)
 {
     Engine engine;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
@@ -323,6 +324,15 @@ TEST(DataFilesInMemory, KeepAsBadKeepsEveryBadCopy)
     }
     EXPECT_EQ(files.Read("save.json.bad"), "first");
     EXPECT_EQ(files.Read("save.json.bad.2"), "second");
+}
+
+TEST_F(DataFilesTest, AFifoAtASaveNameIsNeitherReadNorReplaced)
+{
+    ASSERT_EQ(::mkfifo((dir.path() / "save.json").c_str(), 0644), 0);
+    EXPECT_EQ(files.Read("save.json"), std::nullopt);
+    EXPECT_FALSE(files.Write("save.json", "x"));
+    EXPECT_EQ(std::filesystem::symlink_status(dir.path() / "save.json").type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(dir.EntryCount(), 1u);
 }
 
 TEST(DataFilesFolder, MissingDataFolderIsCreatedOnWrite)

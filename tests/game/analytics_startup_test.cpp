@@ -53,6 +53,12 @@ TEST_F(AnalyticsStartupTest, OffIPhoneItInitialisesAtOnceWithoutAskingAndLogsToT
     EXPECT_EQ(engine.Get<engine::DataFiles>().Read(Analytics::kLogFile).value_or(""), "initialised\n");
 }
 
+std::string AnswerName(TrackingAnswer answer)
+{
+    static const char* const names[] = {"NotDetermined", "Restricted", "Denied", "Authorised"};
+    return names[static_cast<int>(answer)];
+}
+
 class TrackingAnswerTest : public AnalyticsStartupTest, public ::testing::WithParamInterface<TrackingAnswer> {};
 
 TEST_P(TrackingAnswerTest, OnIPhoneEveryAnswerInitialisesOnce)
@@ -70,10 +76,7 @@ TEST_P(TrackingAnswerTest, OnIPhoneEveryAnswerInitialisesOnce)
 INSTANTIATE_TEST_SUITE_P(Answers, TrackingAnswerTest,
                          ::testing::Values(TrackingAnswer::NotDetermined, TrackingAnswer::Restricted,
                                            TrackingAnswer::Denied, TrackingAnswer::Authorised),
-                         ([](const auto& info) {
-                             const char* names[] = {"NotDetermined", "Restricted", "Denied", "Authorised"};
-                             return std::string(names[static_cast<int>(info.param)]);
-                         }));
+                         [](const auto& info) { return AnswerName(info.param); });
 
 TEST_F(AnalyticsStartupTest, ASecondCopyDestroysItself)
 {

@@ -109,4 +109,25 @@ TEST(Events, ACallbackOfAnOwnerDestroyedDuringTheRaiseIsSkipped)
     EXPECT_FALSE(game::Events::AddCollectibleEvent.HasListeners());
 }
 
+// Listens and never removes itself.
+class Forgetful : public engine::Component {
+public:
+    void Heard(int) {}
+};
+
+TEST(Event, AListenerDestroyedWithoutRemovingItselfNoLongerCounts)
+{
+    engine::Engine engine;
+    Event<int> e;
+    auto* kept = engine.CreateObject("kept")->AddComponent<Forgetful>();
+    auto* gone = engine.CreateObject("gone")->AddComponent<Forgetful>();
+    e.Add(gone, &Forgetful::Heard);
+    engine.DestroyImmediately(&gone->object());
+    EXPECT_FALSE(e.HasListeners());
+    EXPECT_EQ(e.listenerCount(), 0u);
+    e.Add(kept, &Forgetful::Heard);
+    EXPECT_TRUE(e.HasListeners());
+    EXPECT_EQ(e.listenerCount(), 1u);
+}
+
 }  // namespace

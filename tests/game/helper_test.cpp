@@ -35,7 +35,7 @@ TEST_F(HelperTest, ScaleChangerEndsExactlyOnTheEndWhateverTheFrameTimes)
 {
     Transform& t = Make("t");
     engine.Step(0.07f);
-    host->StartRoutine(Helper::ScaleChanger(t, glm::vec3(0.0f), glm::vec3(1.0f), 0.3f));
+    host->StartRoutine(Helper::ScaleChanger(&t, glm::vec3(0.0f), glm::vec3(1.0f), 0.3f));
     EXPECT_GT(t.localScale().x, 0.0f) << "the first write happens inside the start call";
     for (float dt : {0.013f, 0.2f, 0.05f, 0.11f}) engine.Step(dt);
     EXPECT_EQ(t.localScale(), glm::vec3(1.0f));
@@ -45,13 +45,13 @@ TEST_F(HelperTest, FixedStepsWriteThirdsAndANonPositiveDurationWritesNothing)
 {
     Transform& t = Make("t");
     engine.Step(0.1f);
-    host->StartRoutine(Helper::ScaleChanger(t, glm::vec3(0.0f), glm::vec3(3.0f), 0.3f));
+    host->StartRoutine(Helper::ScaleChanger(&t, glm::vec3(0.0f), glm::vec3(3.0f), 0.3f));
     EXPECT_NEAR(t.localScale().x, 1.0f, 1e-5f);
     engine.Step(0.1f);
     EXPECT_NEAR(t.localScale().x, 2.0f, 1e-5f);
     Transform& u = Make("u");
     u.SetLocalScale(glm::vec3(5.0f));
-    host->StartRoutine(Helper::ScaleChanger(u, glm::vec3(0.0f), glm::vec3(1.0f), 0.0f));
+    host->StartRoutine(Helper::ScaleChanger(&u, glm::vec3(0.0f), glm::vec3(1.0f), 0.0f));
     Frames(2);
     EXPECT_EQ(u.localScale(), glm::vec3(5.0f));
 }
@@ -61,7 +61,7 @@ TEST_F(HelperTest, MovetoMovingObjectCatchesAMovingTarget)
     Transform& mover = Make("mover");
     Transform& target = Make("target", {10, 0, 0});
     engine.Step(0.1f);
-    host->StartRoutine(Helper::MovetoMovingObject(mover, target, 0.5f));
+    host->StartRoutine(Helper::MovetoMovingObject(&mover, &target, 0.5f));
     // Writes t = 0.2 at the start, then 0.4 ... 1.0 over four frames.
     for (int i = 0; i < 4; ++i) {
         target.SetPosition(target.position() + glm::vec3(0, 0, 1));
@@ -96,7 +96,7 @@ TEST_F(HelperTest, HandArcLeavesTheObjectUnparentedAtRestOneFrameAfterArrival)
     Transform& item = Make("item", {3, 0, 0});
     item.SetParent(&hand, true);
     engine.Step(0.1f);
-    host->StartRoutine(Helper::MovetoPlayerHandWithRising(item, glm::vec3(0, 0.5f, 0), 0.2f, true));
+    host->StartRoutine(Helper::MovetoPlayerHandWithRising(&item, glm::vec3(0, 0.5f, 0), 0.2f, true));
     engine.Step(0.1f);
     EXPECT_EQ(item.parent(), &hand) << "still travelling on the last step";
     const glm::vec3 arrived = item.position();
@@ -110,7 +110,7 @@ TEST_F(HelperTest, HandArcLeavesTheObjectUnparentedAtRestOneFrameAfterArrival)
 TEST_F(HelperTest, FadeInWithoutChildrenWaitsAndEnds)
 {
     Transform& parent = Make("parent");
-    engine::RoutineHandle handle = host->StartRoutine(Helper::FadeIn(glm::vec3(1.0f), parent, 0.2f));
+    engine::RoutineHandle handle = host->StartRoutine(Helper::FadeIn(glm::vec3(1.0f), &parent, 0.2f));
     Frames(2);
     EXPECT_TRUE(handle.running());
     Frames(2);
@@ -124,7 +124,7 @@ TEST_F(HelperTest, FadeInScalesChildrenLastFirst)
     Transform& last = engine.CreateObject("last", &parent)->transform();
     first.SetLocalScale(glm::vec3(0.0f));
     last.SetLocalScale(glm::vec3(0.0f));
-    host->StartRoutine(Helper::FadeIn(glm::vec3(2.0f), parent, 0.2f));
+    host->StartRoutine(Helper::FadeIn(glm::vec3(2.0f), &parent, 0.2f));
     Frames(5);
     EXPECT_EQ(last.localScale(), glm::vec3(2.0f));
     EXPECT_EQ(first.localScale(), glm::vec3(0.0f));
@@ -135,11 +135,54 @@ TEST_F(HelperTest, FadeInScalesChildrenLastFirst)
 TEST_F(HelperTest, RoutinesStopWhenTheirObjectIsDestroyed)
 {
     Transform& t = Make("t");
-    engine::RoutineHandle handle = host->StartRoutine(Helper::MovetoPoint(t, {5, 0, 0}, 1.0f));
+    engine::RoutineHandle handle = host->StartRoutine(Helper::MovetoPoint(&t, {5, 0, 0}, 1.0f));
     engine.Destroy(&t.object());
     Frames(3);
     EXPECT_FALSE(handle.running());
 }
+
+TEST_F(HelperTest, ARoutineStartedAfterItsObjectIsGoneEndsWithoutTouchingIt)
+{
+    Transform& t = Make("t");
+    engine::Routine late = Helper::MovetoPoint(&t, {5, 0, 0}, 1.0f);
+    engine.DestroyImmediately(&t.object());
+    engine.Step(0.1f);
+    EXPECT_FALSE(host->StartRoutine(std::move(late)).running());
+}
+
+struct ArcCase {
+    const char* name;
+    engine::Routine (*make)(Transform& mover, Transform& target, glm::vec3 end);
+};
+
+// Each arc is given odd frame times and must land on its end value exactly.
+class ArcEndTest : public HelperTest, public ::testing::WithParamInterface<ArcCase> {};
+
+TEST_P(ArcEndTest, EndsExactlyOnTheEndValue)
+{
+    const glm::vec3 end{3.1f, 0.7f, -2.3f};
+    Transform& mover = Make("mover", {-1.3f, 0.2f, 0.9f});
+    Transform& target = Make("target", end);
+    host->StartRoutine(GetParam().make(mover, target, end));
+    for (float dt : {0.013f, 0.07f, 0.05f, 0.11f, 0.1f, 0.1f}) engine.Step(dt);
+    EXPECT_EQ(mover.position(), end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, ArcEndTest,
+    ::testing::Values(
+        ArcCase{"PointWithRising",
+                [](Transform& m, Transform&, glm::vec3 e) { return Helper::MovetoPointWithRising(&m, e, 0.3f); }},
+        ArcCase{"MovingObjectWithRising",
+                [](Transform& m, Transform& t, glm::vec3) {
+                    return Helper::MovetoMovingObjectWithRising(&m, &t, 0.3f);
+                }},
+        ArcCase{"PlayerHand",
+                [](Transform& m, Transform&, glm::vec3 e) {
+                    return Helper::MovetoPlayerHandWithRising(&m, e, 0.3f, true);
+                }},
+        ArcCase{"Point", [](Transform& m, Transform&, glm::vec3 e) { return Helper::MovetoPoint(&m, e, 0.3f); }}),
+    [](const ::testing::TestParamInfo<ArcCase>& info) { return std::string(info.param.name); });
 
 TEST(TransformExtension, SettersReplaceOneAxisOrAll)
 {

@@ -270,6 +270,18 @@ TEST_F(MoneyPileTest, StandingOnAnEmptyPileRaisesTheTutorialEachStepAndCreditsNo
     EXPECT_TRUE(events.gains.empty());
 }
 
+// Each step on an empty pile picks up nothing and stores the same amount: no
+// frame has a change, so the store commits nothing.
+TEST_F(MoneyPileTest, TenSecondsOnAnEmptyPileCommitNothing)
+{
+    MakePile("desk", 5.0f);
+    Steps(2);
+    const int commits = prefs().commits();
+    StepOn();
+    StepSeconds(10.0f);
+    EXPECT_EQ(prefs().commits(), commits);
+}
+
 TEST_F(MoneyPileTest, ABillRejoinsThePoolOnlyAfterItsShrinkHasEnded)
 {
     RestoredPile(1);

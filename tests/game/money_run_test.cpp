@@ -1,17 +1,10 @@
 // The money loop through the real executable: a scripted walk onto the gift
 // pile, restarts, and kills in the middle of pick-ups.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
+#include <ostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -19,12 +12,14 @@
 #include <thread>
 #include <vector>
 
+#include "app/game_process.h"
 #include "engine/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
+using game_process::ReadJson;
+using game_process::Spawn;
+using game_process::Wait;
 using nlohmann::json;
 using testing_support::TempDir;
 
@@ -34,9 +29,8 @@ constexpr const char* kWalkToGift = R"([{"at": 6, "stick": [1, 0]}, {"at": 7, "s
 
 std::vector<std::string> GameArgs(const TempDir& dir, const std::string& seconds, bool walk)
 {
-    std::vector<std::string> args = {CONCOURSE_BINARY, "--headless", "--content", CONCOURSE_CONTENT_DIR,
-                                     "--data-dir", (dir.path() / "data").string(), "--seconds", seconds,
-                                     "--report", (dir.path() / "report.json").string()};
+    std::vector<std::string> args = game_process::HeadlessArgs({"--data-dir", (dir.path() / "data").string(), "--seconds",
+                                                                seconds, "--report", (dir.path() / "report.json").string()});
     if (walk) {
         dir.WriteRaw("walk.json", kWalkToGift);
         args.push_back("--input");
@@ -45,63 +39,17 @@ std::vector<std::string> GameArgs(const TempDir& dir, const std::string& seconds
     return args;
 }
 
-pid_t Spawn(const std::vector<std::string>& args)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    return pid;
-}
-
-int Wait(pid_t pid)
-{
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 json PlayGame(const TempDir& dir, const std::string& seconds, bool walk = false)
 {
     EXPECT_EQ(Wait(Spawn(GameArgs(dir, seconds, walk))), 0);
-    std::ifstream in(dir.path() / "report.json");
-    return json::parse(in, nullptr, false);
+    return ReadJson(dir.path() / "report.json");
 }
 
-// Every stored preference as a number (strings read as 0).
-std::map<std::string, double> StoredPrefs(const TempDir& dir)
-{
-    std::map<std::string, double> out;
-    sqlite3* db = nullptr;
-    const std::string file = (dir.path() / "data" / "prefs.db").string();
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 1000);
-        sqlite3_stmt* query = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &query, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(query) == SQLITE_ROW)
-                out[reinterpret_cast<const char*>(sqlite3_column_text(query, 0))] = sqlite3_column_double(query, 1);
-        }
-        sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-    return out;
-}
+std::map<std::string, double> StoredPrefs(const TempDir& dir) { return game_process::StoredPrefs(dir.path() / "data"); }
 
 void StorePref(const TempDir& dir, const std::string& key, const std::string& kind, double value)
 {
-    std::filesystem::create_directories(dir.path() / "data");
-    sqlite3* db = nullptr;
-    sqlite3_open((dir.path() / "data" / "prefs.db").string().c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)", nullptr, nullptr, nullptr);
-    const std::string text = kind == "int" ? std::to_string(static_cast<long long>(value)) : std::to_string(value);
-    const std::string insert = "INSERT INTO prefs VALUES('" + key + "', '" + kind + "', " + text + ")";
-    sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    game_process::StorePref(dir.path() / "data", key, kind, value);
 }
 
 const json* Pile(const json& report, const std::string& name)
@@ -153,35 +101,122 @@ TEST(MoneyRun, PilesLeftUnpickedComeBackAfterARestart)
     }
 }
 
-// Kills the walk run at a random instant after the pick-up began (its first
-// frame stores "Gift"); the next start must hold the same sum.
-TEST(MoneyRun, KillingThePickUpAtRandomNeverLosesOrDoublesMoney)
+// A money transfer the kill tests cut short: what is planted before the run,
+// the walk that starts it, and how the money is counted in the store and in
+// the report of the next start.
+struct KillCase {
+    const char* name;
+    std::map<std::string, std::pair<std::string, double>> planted;
+    std::string walk;
+    int total;
+    // The stored key whose change marks the transfer's first committed frame.
+    std::string startKey;
+    // Where the money not in the wallet is: a buy zone's key, or the piles.
+    std::string zoneKey;
+    int maxSleepMicroseconds;
+};
+
+void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
+
+// The gift is gone, so no walk picks it up on the way.
+const std::map<std::string, std::pair<std::string, double>> kNoGift = {{"Gift", {"int", 0}},
+                                                                       {"gift_MoneyAmount1", {"float", 0}}};
+
+std::map<std::string, std::pair<std::string, double>> WithoutGift(std::map<std::string, std::pair<std::string, double>> p)
+{
+    p.insert(kNoGift.begin(), kNoGift.end());
+    return p;
+}
+
+const KillCase kKillCases[] = {
+    {"GiftPile", {}, kWalkToGift, kGift, "Gift", "", 3000},
+    // The register is bought; its pile holds more units than it shows.
+    {"StationPileOverItsVisibleLimit",
+     WithoutGift({{"BuyControllerID:1-0", {"int", 25}}, {"register_MoneyAmount1", {"float", 100}}}),
+     R"([{"at": 6, "walkTo": "Game/Stations/Register/MoneyPile", "within": 0.3}])", 100, "MoneyBalance", "", 5000},
+    {"BuyZonePayment", WithoutGift({{"MoneyBalance", {"int", 500}}}),
+     R"([{"at": 6, "walkTo": "Game/BuyZones/Register", "within": 0.3}])", 500, "BuyControllerID:1-0",
+     "BuyControllerID:1-0", 5000},
+};
+
+class KillAtRandom : public ::testing::TestWithParam<KillCase> {
+protected:
+    const KillCase& c = GetParam();
+
+    std::vector<std::string> Args(const TempDir& dir, const std::string& seconds, bool walk) const
+    {
+        std::vector<std::string> args = GameArgs(dir, seconds, false);
+        if (walk) {
+            dir.WriteRaw("walk.json", c.walk);
+            args.push_back("--input");
+            args.push_back((dir.path() / "walk.json").string());
+        }
+        return args;
+    }
+
+    bool Started(const std::map<std::string, double>& stored) const
+    {
+        const auto it = stored.find(c.startKey);
+        if (it == stored.end()) return false;
+        const auto planted = c.planted.find(c.startKey);
+        return planted == c.planted.end() || it->second != planted->second.second;
+    }
+
+    int NotInTheWallet(const std::map<std::string, double>& stored) const
+    {
+        if (!c.zoneKey.empty()) return static_cast<int>(game_process::StoredOr(stored, c.zoneKey));
+        int sum = 0;
+        for (const auto& [key, value] : stored)
+            if (key.find("_MoneyAmount") != std::string::npos) sum += static_cast<int>(value);
+        return sum;
+    }
+
+    int NotInTheWallet(const json& report) const
+    {
+        if (c.zoneKey.empty()) return PiledMoney(report);
+        for (const json& zone : report["buyZones"])
+            if (zone["key"] == c.zoneKey) return zone["paid"].get<int>();
+        return 0;
+    }
+};
+
+// Kills the run at a random instant after the transfer's first commit; the
+// store and the next start must hold the same sum.
+TEST_P(KillAtRandom, NeverLosesOrDoublesMoney)
 {
     std::mt19937 random(20261230);
     int cutMidway = 0;
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
         TempDir dir;
-        const pid_t game = Spawn(GameArgs(dir, "9", true));
+        for (const auto& [key, value] : c.planted) StorePref(dir, key, value.first, value.second);
+        const pid_t game = Spawn(Args(dir, "12", true));
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!StoredPrefs(dir).count("Gift") && std::chrono::steady_clock::now() < giveUp)
+        while (!Started(StoredPrefs(dir)) && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, c.maxSleepMicroseconds)(random)));
         kill(game, SIGKILL);
         Wait(game);
 
         const auto stored = StoredPrefs(dir);
-        const double storedWallet = stored.count("MoneyBalance") ? stored.at("MoneyBalance") : 0.0;
-        if (storedWallet > 0 && storedWallet < kGift) ++cutMidway;
-        const json after = PlayGame(dir, "6.5");
-        EXPECT_EQ(after["wallet"]["money"].get<int>() + PiledMoney(after), kGift) << "attempt " << attempt;
+        const int storedWallet = static_cast<int>(game_process::StoredOr(stored, "MoneyBalance"));
+        EXPECT_EQ(storedWallet + NotInTheWallet(stored), c.total) << "attempt " << attempt;
+        if (storedWallet != c.total && NotInTheWallet(stored) != c.total) ++cutMidway;
+
+        EXPECT_EQ(Wait(Spawn(Args(dir, "6.5", false))), 0);
+        const json after = ReadJson(dir.path() / "report.json");
+        EXPECT_EQ(after["wallet"]["money"].get<int>() + NotInTheWallet(after), c.total) << "attempt " << attempt;
         EXPECT_EQ(after["wallet"]["money"].get<int>(), StoredPrefs(dir).at("MoneyBalance")) << "attempt " << attempt;
     }
-    // Most kills land while bills are still flying; under the sanitizers the
+    // Most kills land while the money is moving; under the sanitizers the
     // game is too slow for that to be sure, and the sums above still hold.
     RecordProperty("cutMidway", cutMidway);
 #ifndef __SANITIZE_ADDRESS__
     EXPECT_GT(cutMidway, 0);
 #endif
 }
+
+INSTANTIATE_TEST_SUITE_P(Transfers, KillAtRandom, ::testing::ValuesIn(kKillCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

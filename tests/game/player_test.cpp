@@ -23,8 +23,10 @@ using engine::Object;
 using game::PlayerController;
 
 constexpr float kDt = 1.0f / 60.0f;
-const int kGround = engine::NameToLayer("Ground");
-const int kObstacle = engine::NameToLayer("Obstacle");
+// The game's layers, as content/data/layers.json numbers them.
+constexpr int kGround = 6;
+constexpr int kPlayer = 7;
+constexpr int kObstacle = 9;
 
 // A 40 x 40 floor with its top at y = 0, a camera looking north and down,
 // and a player standing at the origin with every slot filled.
@@ -54,7 +56,7 @@ protected:
         {
             engine::Engine::BuildScope scope(engine);
             Object* p = engine.CreateObject("Player");
-            p->SetLayer(engine::NameToLayer("Player"));
+            p->SetLayer(kPlayer);
             p->transform().SetPosition(position);
             p->AddComponent<engine::CharacterController>()->radius = 0.35f;
             Object* model = engine.CreateObject("Model", &p->transform());

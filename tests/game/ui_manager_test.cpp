@@ -137,6 +137,16 @@ TEST_F(UIManagerTest, TheNoInternetPanelFollowsReachabilityAtEachCheck)
     EXPECT_EQ(ui->OpenPanelNames(), std::vector<std::string>{"NoInternet"});
 }
 
+TEST_F(UIManagerTest, TheNetworkCheckRestartsWhenTheManagerIsEnabledAgain)
+{
+    Steps(2);
+    ui->SetEnabled(false);
+    ui->SetEnabled(true);
+    engine.Get<engine::Device>().SetReachability(engine::Reachability::None);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(offline->activeSelf());
+}
+
 TEST_F(UIManagerTest, ASecondMessageWhileOneShowsIsDroppedAndTheFirstKeepsItsTime)
 {
     game::Events::ShowNotEnoughText.Raise("Not enough money");

@@ -1,5 +1,5 @@
-// Report member "buyZones": every buy zone's key, price, paid amount and
-// whether it is bought, in scene order; a zone still locked away reports
+// Report member "buyZones": every buy zone's key, its object path ("name"),
+// price, paid amount and whether it is bought, in scene order; a zone still locked away reports
 // the key it will use.
 #include "engine/core/engine.h"
 #include "game/report/report.h"
@@ -16,6 +16,7 @@ void WriteBuyZones(nlohmann::json& report)
         const auto* zone = dynamic_cast<const BuyController*>(c);
         if (!zone) continue;
         zones.push_back({{"key", zone->Key()},
+                         {"name", zone->object().path()},
                          {"price", zone->buyPrice},
                          {"paid", zone->_price},
                          {"bought", zone->bought()}});

@@ -129,7 +129,8 @@ engine::Routine ServiceDesk::CheckPlayer()
             }
             // Sound and tutorial step only for a service that happened.
             if (Serve()) {
-                if (AudioManager* audio = AudioManager::Instance.get()) audio->Client();
+                AudioManager* audio = SoundsOnServe() ? AudioManager::Instance.get() : nullptr;
+                if (audio) audio->Client();
                 if (!triggerId.empty()) Events::TutorialEvent.Raise(triggerId);
             }
         }
@@ -255,7 +256,7 @@ void ServiceDesk::ScaleSlider(float scale, float seconds, bool linear)
 {
     if (!slider) return;
     engine::Transform& t = slider->transform();
-    if (linear) StartRoutine(Helper::ScaleChanger(t, t.localScale(), glm::vec3(scale), seconds));
+    if (linear) StartRoutine(Helper::ScaleChanger(&t, t.localScale(), glm::vec3(scale), seconds));
     else engine::ScaleTo(t, scale, seconds);
 }
 
@@ -265,7 +266,8 @@ void ServiceDesk::ResetSlider()
     engine::Transform& t = slider->transform();
     if (ScalesSliderLinearly()) {
         StartRoutine([](ServiceDesk& desk, engine::Transform& bar, float seconds) -> engine::Routine {
-            co_await Helper::ScaleChanger(bar, bar.localScale(), glm::vec3(0.0f), seconds);
+            engine::Routine shrink = Helper::ScaleChanger(&bar, bar.localScale(), glm::vec3(0.0f), seconds);
+            co_await std::move(shrink);
             desk.SetSliderValue(0.0f);
         }(*this, t, kSliderSeconds));
         return;

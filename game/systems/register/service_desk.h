@@ -104,6 +104,8 @@ protected:
     virtual void OnArrival() {}
     // The register moves its slider linearly; tweens elsewhere.
     virtual bool ScalesSliderLinearly() const { return false; }
+    // The taxi stand serves silently.
+    virtual bool SoundsOnServe() const { return true; }
 
     // Takes the passenger out of both lists; false when it was not queued here.
     bool Dequeue(RegisterClientController& client);

@@ -13,8 +13,8 @@ public:
     const char* Name() const override { return "ClientEventState"; }
 
 private:
-    // Sends the passenger to the toilets (choice 1) or the taxi stand
-    // (choice 0) when that station exists and has room.
+    // Sends the passenger to a free toilet stall (choice 1) or the taxi
+    // queue (choice 0) when that station is open and has room.
     bool TrySideTrip(RegisterClientController& client, int choice);
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/tweens/transform_tweens.h"
 #include "game/systems/register_client/register_client_controller.h"
+#include "game/systems/taxi/taxi_register_controller.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void ClientGetInTaxiState::Update(RegisterClientController& client)
 
 engine::Routine ClientGetInTaxiState::GetInTaxi(RegisterClientController& client)
 {
+    if (TaxiRegisterController* stand = TaxiRegisterController::instance.get()) stand->StartDeparture();
     co_await engine::WaitSeconds(kBoardPauseSeconds);
     engine::ScaleTo(client.transform(), 0.0f, kShrinkSeconds).OnComplete([&client] {
         client.SwitchState(client.EmptyState);

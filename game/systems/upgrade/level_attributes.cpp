@@ -8,6 +8,7 @@
 #include "game/managers/audio_manager.h"
 #include "game/managers/sdk_manager.h"
 #include "game/utilities/events.h"
+#include "game/utilities/stored_values.h"
 
 namespace game {
 
@@ -64,9 +65,7 @@ void LevelAttributes::SetPriceLevelAttributes()
     const std::string key = UpgradeKey(upgradeType);
     auto& prefs = Prefs();
     if (prefs.HasKey(key)) {
-        const int stored = prefs.GetInt(key);
-        _currentLevel = std::clamp(stored, 0, levelCount());
-        if (_currentLevel != stored) prefs.SetInt(key, _currentLevel);
+        _currentLevel = LoadStoredInt(prefs, key, 0, levelCount(), 0);
     } else {
         prefs.SetInt(key, 0);
         _currentLevel = std::clamp(_currentLevel, 0, levelCount());

@@ -47,10 +47,9 @@ void UpgradeManager::Start() { StartRoutine(Begin(this)); }
 
 engine::Routine UpgradeManager::Begin(UpgradeManager* menu)
 {
-    if (menu->_attributeses.empty())
-        for (LevelAttributes* row : {&menu->playerSpeed, &menu->playerStack, &menu->EmployeeSpeed,
-                                     &menu->EmployeeCapacity, &menu->Employee})
-            row->SignAttributes(menu->_attributeses);
+    for (LevelAttributes* row :
+         {&menu->playerSpeed, &menu->playerStack, &menu->EmployeeSpeed, &menu->EmployeeCapacity, &menu->Employee})
+        row->SignAttributes(menu->_attributeses);
     co_await engine::WaitSeconds(kFirstRefreshAfter);
     menu->RefreshRows();
 }

@@ -64,6 +64,7 @@ void WaitAreaController::GetSeatTarget()
     client->SetTarget(seat, client->ClientMovingToTargetState);
     clients.emplace_back(client);
     seatedAt_.push_back(engine().time().time);
+    ++seatsGiven_;
 }
 
 void WaitAreaController::ClientArrived(RegisterClientController* client)
@@ -78,6 +79,7 @@ RegisterClientController* WaitAreaController::GetSittingClients()
     RegisterClientController* client = clients.front().get();
     clients.erase(clients.begin());
     seatedAt_.pop_front();
+    ++boardedFromSeats_;
     if (client) emptySeats.push_back(client->target);
     return client;
 }

@@ -32,6 +32,9 @@ public:
     // When the block's first passenger was given its seat (game time); only
     // meaningful while the block holds someone.
     double FirstSeatedAt() const { return seatedAt_.empty() ? 0.0 : seatedAt_.front(); }
+    // Seats given and passengers taken from them by the vehicle, this run.
+    int seatsGiven() const { return seatsGiven_; }
+    int boardedFromSeats() const { return boardedFromSeats_; }
     // The seating step.
     void GetSeatTarget();
     void ClientArrived(RegisterClientController* client);
@@ -50,6 +53,8 @@ private:
     engine::Ref<WaitAreaManager> _waitAreaManager;
     // Beside `clients`: when each was given its seat.
     std::deque<double> seatedAt_;
+    int seatsGiven_ = 0;
+    int boardedFromSeats_ = 0;
 };
 
 }  // namespace game

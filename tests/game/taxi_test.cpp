@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "taxi_fixture.h"
+
+namespace {
+
+using taxi_testing::kDt;
+using taxi_testing::RegisterClientController;
+
+class TaxiTest : public taxi_testing::TaxiFixture {};
+
+TEST_F(TaxiTest, OpeningSeedsFourPassengersFromTheStandsSpawnAndLeavesRoomForOneMore)
+{
+    MakePassengers(8);
+    BuildStand();
+    engine.Step(kDt);
+    EXPECT_EQ(Count(), "0/5");
+    Run(0.3f);
+    EXPECT_EQ(Count(), "0/5");
+    Run(0.07f);
+    EXPECT_EQ(Count(), "1/5");
+    EXPECT_LT(glm::distance(stand->clients[0]->transform().position(), stand->spawnPos->position()), 0.2f);
+    Run(0.75f);
+    EXPECT_EQ(Count(), "4/5");
+    ASSERT_TRUE(stand->IsTaxiAvailable());
+    RegisterClientController* fifth = pool->clientList.front().get();
+    std::erase(pool->clientList, fifth);
+    EXPECT_EQ(stand->GetTarget(*fifth), stand->clientOrderTransforms[4].get());
+    EXPECT_EQ(Count(), "5/5");
+    EXPECT_FALSE(stand->IsTaxiAvailable());
+}
+
+TEST_F(TaxiTest, TheEarliestArrivalIsServedFirstAndTheFrontIsSentToTheFirstSlotAgain)
+{
+    BuildStand();
+    Run(1.2f);
+    const std::vector<RegisterClientController*> queued = Queue(2);
+    RegisterClientController* front = queued[0];
+    // The rear passenger starts at its slot, the front one far away.
+    const auto startAt = [&](RegisterClientController* c, glm::vec3 at, size_t slot) {
+        c->navAgent()->Warp(at);
+        c->SetTarget(stand->clientOrderTransforms[slot].get(), c->ClientMovingToTargetState);
+    };
+    startAt(front, {25, 0, 25}, 0);
+    startAt(queued[1], stand->clientOrderTransforms[1]->position(), 1);
+    ASSERT_TRUE(RunUntil([&] { return stand->waitingClients.size() == 1u; }, 3.0f));
+    ASSERT_TRUE(stand->AssignClientToRoom());
+    EXPECT_TRUE(queued[1]->IsIn(queued[1]->ClientGetInTaxiState));
+    EXPECT_EQ(queued[1]->target.get(), stand->taxiGetInPos.get());
+    EXPECT_TRUE(front->IsIn(front->ClientMovingToTargetState));
+    EXPECT_EQ(front->target.get(), stand->clientOrderTransforms[0].get());
+    EXPECT_EQ(Count(), "1/5");
+    EXPECT_FALSE(stand->AssignClientToRoom()) << "nobody else has arrived";
+}
+
+TEST_F(TaxiTest, ADepartureMovesTheRowUpAndTheDepartedTaxiParksVisibleAtTheRear)
+{
+    BuildStand(false);
+    Run(1.2f);
+    const std::vector<engine::Ref<game::TaxiModelController>> before = row->taxis;
+    stand->StartDeparture();
+    Run(0.2f + kDt);
+    EXPECT_NEAR(before[0]->rightDoor->localEulerAngles().z, 360.0f - 75.0f, 0.5f);
+    EXPECT_NEAR(before[0]->leftDoor->localEulerAngles().z, 0.0f, 1e-3f);
+    Run(0.4f);
+    EXPECT_NEAR(before[0]->rightDoor->localEulerAngles().z, 0.0f, 0.5f);
+    Run(0.2f + 1.0f + 0.3f + 3 * kDt);
+    ASSERT_EQ(row->taxis.size(), 3u);
+    EXPECT_EQ(row->taxis[0], before[1]);
+    EXPECT_EQ(row->taxis[1], before[2]);
+    EXPECT_EQ(row->taxis[2], before[0]);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(Near(row->taxis[i]->transform(), row->taxiPositions[i].get())) << "place " << i;
+    EXPECT_TRUE(before[0]->object().activeSelf());
+    EXPECT_EQ(stand->departures(), 1);
+}
+
+TEST_F(TaxiTest, AServedPassengerBoardsSendsTheFrontTaxiOffAndReturnsToThePool)
+{
+    BuildStand();
+    Run(1.2f);
+    RegisterClientController* client = Queue(1).front();
+    ASSERT_TRUE(RunUntil([&] { return stand->waitingClients.size() == 1u; }, 5.0f));
+    ASSERT_TRUE(stand->AssignClientToRoom());
+    ASSERT_TRUE(RunUntil([&] { return client->IsIn(client->EmptyState); }, 10.0f));
+    EXPECT_EQ(stand->departures(), 1);
+    EXPECT_EQ(std::count(pool->clientList.begin(), pool->clientList.end(), client), 1);
+    EXPECT_EQ(client->transform().localScale(), glm::vec3(1.0f));
+}
+
+TEST_F(TaxiTest, LeavingMidFillDrainsTheBarAndServesNobody)
+{
+    BuildStand();
+    Run(1.2f);
+    Queue(2);
+    ASSERT_TRUE(RunUntil([&] { return stand->waitingClients.size() == 2u; }, 5.0f));
+    engine::Collider& player = MakePlayer();
+    stand->PlayerEntered(player);
+    Run(0.2f + 0.5f);
+    EXPECT_GT(stand->slider->value(), 0.0f);
+    stand->PlayerLeft(player);
+    Run(0.2f + 2 * kDt);
+    EXPECT_EQ(stand->served(), 0);
+    EXPECT_FLOAT_EQ(stand->slider->value(), 0.0f);
+    EXPECT_NEAR(stand->slider->transform().localScale().x, 0.0f, 1e-4f);
+}
+
+TEST_F(TaxiTest, LeavingAndReEnteringInThePauseKeepsOneServiceLoop)
+{
+    BuildStand();
+    Run(1.2f);
+    Queue(3);
+    ASSERT_TRUE(RunUntil([&] { return stand->waitingClients.size() == 3u; }, 5.0f));
+    engine::Collider& player = MakePlayer();
+    stand->PlayerEntered(player);
+    ASSERT_TRUE(RunUntil([&] { return stand->served() == 1; }, 0.2f + 1.0f + 0.1f));
+    // In the pause after the service.
+    stand->PlayerLeft(player);
+    engine.Step(kDt);
+    stand->PlayerEntered(player);
+    Run(0.2f + 0.2f + 1.0f + 0.1f);
+    EXPECT_EQ(stand->served(), 2) << "two loops would serve at double rate";
+}
+
+}  // namespace
