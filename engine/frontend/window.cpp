@@ -50,7 +50,11 @@ bool PickVideoDriver()
 bool DisplayAvailable()
 {
     if (!PickVideoDriver()) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        // What a failed start leaves behind goes too.
+        SDL_Quit();
+        return false;
+    }
     // SDL falls back to drivers that draw nowhere; those are no display.
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const bool shown = SDL_GetNumVideoDisplays() > 0 && driver != "offscreen" && driver != "dummy";
