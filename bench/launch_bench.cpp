@@ -58,15 +58,17 @@ void LaunchToGameScene(benchmark::State& state)
             state.SkipWithError("the game scene never came");
             return;
         }
-        setup = Millis(loaderUp - start);
-        loaderFrames = Millis(lastFrameStart - loaderUp);
-        activation = Millis(end - lastFrameStart);
+        setup += Millis(loaderUp - start);
+        loaderFrames += Millis(lastFrameStart - loaderUp);
+        activation += Millis(end - lastFrameStart);
         meshSource = static_cast<int>(session.engine().Get<engine::Navigation>().lastSource());
     }
-    state.counters["engine_and_loader_ms"] = setup;
-    state.counters["loader_frames_ms"] = loaderFrames;
-    state.counters["activation_frame_ms"] = activation;
-    state.counters["launch_ms"] = setup + loaderFrames + activation;
+    // Means over the iterations, in wall-clock milliseconds.
+    const auto mean = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
+    state.counters["engine_and_loader_ms"] = mean(setup);
+    state.counters["loader_frames_ms"] = mean(loaderFrames);
+    state.counters["activation_frame_ms"] = mean(activation);
+    state.counters["launch_ms"] = mean(setup + loaderFrames + activation);
     state.counters["frames"] = frames;
     // 2: the mesh came with the content (0 would mean it was baked).
     state.counters["mesh_source"] = meshSource;
