@@ -49,10 +49,10 @@ AdCard* AdCard::Build(Engine& engine)
     Object* panel = Element(engine, root->transform(), "Panel", {0.0f, 80.0f}, {860.0f, 1100.0f});
     panel->AddComponent<Image>()->color = {0.98f, 0.82f, 0.25f, 1.0f};
     auto* card = root->AddComponent<AdCard>();
-    card->title_.Reset(Label(engine, root->transform(), "Title", {0.0f, 360.0f}, "Advertisement", 56.0f));
+    card->title_.Reset(Label(engine, root->transform(), "Title", {0.0f, 360.0f}, "Advertisement", 64.0f));
     card->title_->color = {0.1f, 0.1f, 0.15f, 1.0f};
     Label(engine, root->transform(), "Message", {0.0f, 120.0f}, "Thanks for watching!", 48.0f)->color = {0.1f, 0.1f, 0.15f, 1.0f};
-    card->countdown_.Reset(Label(engine, root->transform(), "Countdown", {0.0f, -380.0f}, "", 44.0f));
+    card->countdown_.Reset(Label(engine, root->transform(), "Countdown", {0.0f, -380.0f}, "", 48.0f));
     card->countdown_->color = {0.1f, 0.1f, 0.15f, 1.0f};
     Object* close = Element(engine, root->transform(), "Close", {420.0f, 820.0f}, {120.0f, 120.0f});
     close->AddComponent<Image>()->color = {0.85f, 0.25f, 0.25f, 1.0f};

@@ -18,6 +18,7 @@ struct TextFields {
         f("fontSize", &Text::fontSize);
         f("color", &Text::color);
         f("worldSpace", &Text::worldSpace);
+        f("icon", &Text::icon);
     }
 };
 
@@ -29,6 +30,7 @@ struct SliderFields {
         f("maxValue", &Slider::maxValue_);
         f("interactable", &Slider::interactable);
         f("worldSpace", &Slider::worldSpace);
+        f("ring", &Slider::ring);
     }
 };
 

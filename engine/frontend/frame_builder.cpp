@@ -14,7 +14,7 @@ constexpr glm::vec2 kWorldLabelReference{1080.0f, 1920.0f};
 void FrameBuilder::Build(Engine& engine, glm::vec2 windowSize, const FloatingStick& stick)
 {
     layout_.Build(engine, windowSize);
-    painter_.Paint(layout_, windowSize);
+    painter_.Paint(engine, layout_, windowSize);
     camera_ = MainCameraView(windowSize.x / std::max(windowSize.y, 1.0f));
     painter_.PaintWorldLabels(engine, camera_, windowSize, FitCanvas(kWorldLabelReference, windowSize).pixelsPerUnit);
     painter_.PaintStick(stick);

@@ -133,6 +133,8 @@ MeshKind MeshKindOf(PrimitiveShape shape)
     case PrimitiveShape::Sphere: return MeshKind::Sphere;
     case PrimitiveShape::Capsule: return MeshKind::Capsule;
     case PrimitiveShape::Plane: return MeshKind::Plane;
+    case PrimitiveShape::Disc: return MeshKind::Disc;
+    case PrimitiveShape::Shadow: return MeshKind::Shadow;
     }
     return MeshKind::Box;
 }
@@ -145,7 +147,8 @@ MeshData BuildMesh(MeshKind kind)
     case MeshKind::Sphere: return Sphere();
     case MeshKind::Capsule: return Capsule();
     case MeshKind::Plane: return Plane();
-    case MeshKind::Disc: return Disc();
+    case MeshKind::Disc:
+    case MeshKind::Shadow: return Disc();
     }
     return Box();
 }

@@ -8,9 +8,9 @@
 
 namespace engine::frontend {
 
-// The content's shapes, plus a flat disc for patches on the ground.
-enum class MeshKind { Box, Cylinder, Sphere, Capsule, Plane, Disc };
-inline constexpr int kMeshKindCount = 6;
+// The content's shapes; the shadow is a disc the shader fades towards its rim.
+enum class MeshKind { Box, Cylinder, Sphere, Capsule, Plane, Disc, Shadow };
+inline constexpr int kMeshKindCount = 7;
 MeshKind MeshKindOf(PrimitiveShape shape);
 
 struct MeshVertex {

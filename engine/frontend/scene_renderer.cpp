@@ -16,31 +16,36 @@ layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
-out vec3 vWorld;
+out vec3 vLocal;
 void main() {
     vNormal = mat3(transpose(inverse(uModel))) * aNormal;
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    gl_Position = uViewProjection * world;
+    vLocal = aPosition;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 }
 )";
 
-// A sun from above and behind the camera, a sky fill and a little ambient,
-// lit from both sides so open shapes read the same either way round. Faces
-// looking up get faint 2 m tiles, so walking shows against a plain floor.
+// Flat colours under one warm sun from above and behind the camera and a
+// cool ambient from the sky, lit from both sides so open shapes read the
+// same either way round. A soft shape fades out towards its rim (shadows).
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
-in vec3 vWorld;
+in vec3 vLocal;
 uniform vec4 uColor;
+uniform int uSoft;
 out vec4 fragColor;
 void main() {
+    if (uSoft == 1) {
+        float rim = 1.0 - smoothstep(0.15, 0.5, length(vLocal.xz));
+        fragColor = vec4(uColor.rgb, uColor.a * rim);
+        return;
+    }
     vec3 n = normalize(vNormal);
     vec3 sun = normalize(vec3(0.35, 0.85, -0.4));
+    vec3 sunColor = vec3(1.0, 0.93, 0.8);
+    vec3 ambient = vec3(0.62, 0.7, 0.85);
     float diffuse = abs(dot(n, sun));
     float sky = 0.5 + 0.5 * n.y;
-    vec2 cell = floor(vWorld.xz * 0.5);
-    float tile = n.y > 0.9 ? 0.025 * mod(cell.x + cell.y, 2.0) : 0.0;
-    vec3 lit = uColor.rgb * (0.35 + 0.55 * diffuse + 0.15 * sky - tile);
+    vec3 lit = uColor.rgb * (ambient * (0.45 + 0.2 * sky) + sunColor * 0.5 * diffuse);
     fragColor = vec4(min(lit, vec3(1.0)), uColor.a);
 }
 )";
@@ -84,6 +89,7 @@ SceneRenderer::SceneRenderer()
     modelLocation_ = glGetUniformLocation(program_, "uModel");
     viewProjectionLocation_ = glGetUniformLocation(program_, "uViewProjection");
     colorLocation_ = glGetUniformLocation(program_, "uColor");
+    softLocation_ = glGetUniformLocation(program_, "uSoft");
     for (int i = 0; i < kMeshKindCount; ++i) Upload(static_cast<MeshKind>(i));
 }
 
@@ -153,6 +159,7 @@ void SceneRenderer::DrawItems(const std::vector<DrawItem>& items)
         const GpuMesh& m = meshes_[static_cast<size_t>(item.mesh)];
         glUniformMatrix4fv(modelLocation_, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniform4fv(colorLocation_, 1, glm::value_ptr(item.color));
+        glUniform1i(softLocation_, item.mesh == MeshKind::Shadow ? 1 : 0);
         glBindVertexArray(m.vao);
         glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
     }

@@ -35,6 +35,7 @@ private:
     int modelLocation_ = -1;
     int viewProjectionLocation_ = -1;
     int colorLocation_ = -1;
+    int softLocation_ = -1;
     std::array<GpuMesh, kMeshKindCount> meshes_{};
 };
 

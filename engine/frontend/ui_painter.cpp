@@ -1,10 +1,14 @@
 #include "engine/frontend/ui_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
+#include <cmath>
 #include <filesystem>
+#include <glm/gtc/constants.hpp>
 #include <imgui.h>
 
+#include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/frontend/camera_view.h"
 #include "engine/frontend/floating_stick.h"
@@ -13,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -25,16 +30,20 @@ constexpr const char* kFontFiles[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
-constexpr ImU32 kButtonColor = IM_COL32(60, 130, 220, 235);
+constexpr const char* kIconFontFile = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+// The icon font's private-use block.
+constexpr ImWchar kIconGlyphs[] = {0xf000, 0xf2e0, 0};
+constexpr ImU32 kButtonColor = IM_COL32(60, 130, 220, 255);
 constexpr ImU32 kTrackColor = IM_COL32(30, 30, 40, 200);
 constexpr ImU32 kFillColor = IM_COL32(90, 210, 90, 255);
 constexpr ImU32 kToggleOffColor = IM_COL32(120, 120, 130, 255);
 constexpr ImU32 kKnobColor = IM_COL32(250, 250, 250, 255);
-constexpr ImU32 kSpriteNameColor = IM_COL32(0, 0, 0, 110);
-constexpr ImU32 kNameLabelColor = IM_COL32(40, 40, 50, 255);
-constexpr float kNameLabelSize = 40.0f;
+constexpr ImU32 kLabelPlateColor = IM_COL32(25, 30, 40, 255);
+constexpr ImU32 kRingTrackColor = IM_COL32(30, 30, 40, 150);
+constexpr ImU32 kRingFillColor = IM_COL32(255, 255, 255, 255);
 constexpr glm::vec2 kWorldWidgetSize{160.0f, 22.0f};
 constexpr float kVisibleScale = 1e-3f;
+constexpr int kRingSegments = 48;
 constexpr ImGuiWindowFlags kOverlayFlags =
     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing |
@@ -43,15 +52,16 @@ constexpr ImGuiWindowFlags kOverlayFlags =
 ImVec2 Im(glm::vec2 v) { return {v.x, v.y}; }
 ImU32 Colour(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32({c.x, c.y, c.z, c.w}); }
 
-// Text centred on a point, or with align 0 starting at it.
-void Label(ImDrawList& draw, glm::vec2 at, float size, ImU32 colour, const std::string& text, float align = 0.5f)
+glm::vec2 TextExtent(float size, const std::string& text)
 {
-    if (text.empty() || size < 1.0f) return;
-    ImFont* font = ImGui::GetFont();
-    const char* begin = text.c_str();
-    const char* end = begin + text.size();
-    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end);
-    draw.AddText(font, size, {at.x - extent.x * align, at.y - extent.y * 0.5f}, colour, begin, end);
+    const ImVec2 e = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str(), text.c_str() + text.size());
+    return {e.x, e.y};
+}
+
+// Text with its top-left corner at `at`.
+void TextAt(ImDrawList& draw, glm::vec2 at, float size, ImU32 colour, const std::string& text)
+{
+    draw.AddText(ImGui::GetFont(), size, Im(at), colour, text.c_str(), text.c_str() + text.size());
 }
 
 void Bar(ImDrawList& draw, glm::vec2 min, glm::vec2 max, float fraction, ImU32 fill)
@@ -74,10 +84,37 @@ void Switch(ImDrawList& draw, glm::vec2 min, glm::vec2 max, bool on)
     draw.AddCircleFilled({knobX, centre.y}, half.y * 0.8f, kKnobColor);
 }
 
-// Switches and sliders the content gives no text are labelled with their object's name.
-void NameLabel(ImDrawList& draw, const UiElement& e, glm::vec2 leftCentre)
+// A picture in its rectangle: the plate in `colour`, the glyph over it.
+void SpriteIn(ImDrawList& draw, glm::vec2 min, glm::vec2 max, const Sprite& sprite, ImU32 colour, float rounding)
 {
-    Label(draw, leftCentre, kNameLabelSize * e.scale, kNameLabelColor, e.object->name(), 0.0f);
+    const glm::vec2 centre = (min + max) * 0.5f;
+    const glm::vec2 size = max - min;
+    switch (sprite.plate) {
+    case SpritePlate::Rounded: draw.AddRectFilled(Im(min), Im(max), colour, rounding); break;
+    case SpritePlate::Circle: draw.AddCircleFilled(Im(centre), std::min(size.x, size.y) * 0.5f, colour, 32); break;
+    case SpritePlate::None: break;
+    }
+    if (sprite.glyph.empty()) return;
+    const float glyphSize = std::min(size.x, size.y) * sprite.glyphScale;
+    const glm::vec2 extent = TextExtent(glyphSize, sprite.glyph);
+    const ImU32 glyphColour = sprite.plate == SpritePlate::None ? colour : Colour(sprite.glyphColor);
+    TextAt(draw, centre - extent * 0.5f, glyphSize, glyphColour, sprite.glyph);
+}
+
+// A ring lying on the ground around `centre`, filled clockwise from the far side.
+void Ring(ImDrawList& draw, const CameraView& camera, glm::vec2 windowSize, glm::vec3 centre, float radius,
+          float fraction, float thickness)
+{
+    std::array<ImVec2, kRingSegments + 1> points;
+    for (int i = 0; i <= kRingSegments; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / kRingSegments;
+        glm::vec2 at;
+        if (!camera.Project(centre + glm::vec3(std::sin(a), 0.0f, std::cos(a)) * radius, windowSize, at)) return;
+        points[static_cast<size_t>(i)] = Im(at);
+    }
+    draw.AddPolyline(points.data(), kRingSegments, kRingTrackColor, ImDrawFlags_Closed, thickness);
+    const int filled = static_cast<int>(std::round(std::clamp(fraction, 0.0f, 1.0f) * kRingSegments));
+    if (filled > 0) draw.AddPolyline(points.data(), filled + 1, kRingFillColor, ImDrawFlags_None, thickness);
 }
 
 }  // namespace
@@ -92,9 +129,20 @@ UiPainter::UiPainter()
         if (font_) break;
     }
     if (!font_) font_ = io.Fonts->AddFontDefault();
+    if (std::filesystem::is_regular_file(kIconFontFile, ec)) {
+        ImFontConfig icons;
+        icons.MergeMode = true;
+        icons.PixelSnapH = true;
+        io.Fonts->AddFontFromFileTTF(kIconFontFile, kFontBakeSize, &icons, kIconGlyphs);
+    }
 }
 
-void UiPainter::Paint(const UiLayout& layout, glm::vec2 windowSize)
+const Sprite* UiPainter::FindSprite(Engine& engine, const std::string& name)
+{
+    return sprites_.Find(engine.Get<Content>(), name);
+}
+
+void UiPainter::Paint(Engine& engine, const UiLayout& layout, glm::vec2 windowSize)
 {
     ImGui::SetNextWindowPos({0.0f, 0.0f});
     ImGui::SetNextWindowSize(Im(windowSize));
@@ -105,7 +153,7 @@ void UiPainter::Paint(const UiLayout& layout, glm::vec2 windowSize)
     // the first item submitted: interact back to front, then draw front to back.
     const auto& elements = layout.elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) Interact(*it);
-    for (const UiElement& e : elements) Draw(e);
+    for (const UiElement& e : elements) Draw(engine, e);
     ImGui::PopFont();
     ImGui::End();
     ImGui::PopStyleVar();
@@ -133,32 +181,49 @@ void UiPainter::Interact(const UiElement& e)
     }
 }
 
-void UiPainter::Draw(const UiElement& e)
+void UiPainter::Draw(Engine& engine, const UiElement& e)
 {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const Object& o = *e.object;
     const auto* image = o.GetComponent<Image>();
-    const auto* text = o.GetComponent<Text>();
+    const float rounding = 14.0f * e.scale;
     if (image && image->isLive() && !image->worldSpace) {
         const glm::vec2 max{e.min.x + e.size().x * std::clamp(image->fillAmount, 0.0f, 1.0f), e.max.y};
-        draw.AddRectFilled(Im(e.min), Im(max), Colour(image->color), 6.0f * e.scale);
-        if (!text) Label(draw, (e.min + e.max) * 0.5f, 18.0f * e.scale, kSpriteNameColor, image->sprite);
+        if (const Sprite* sprite = FindSprite(engine, image->sprite))
+            SpriteIn(draw, e.min, max, *sprite, Colour(image->color), rounding);
+        else
+            draw.AddRectFilled(Im(e.min), Im(max), Colour(image->color), rounding);
     } else if (const auto* button = o.GetComponent<Button>(); button && button->isLive()) {
-        draw.AddRectFilled(Im(e.min), Im(e.max), kButtonColor, 10.0f * e.scale);
+        draw.AddRectFilled(Im(e.min), Im(e.max), kButtonColor, rounding);
     }
-    const bool named = text && text->isLive() && !text->worldSpace;
-    if (const auto* toggle = o.GetComponent<Toggle>(); toggle && toggle->isLive()) {
-        Switch(draw, e.min, e.max, toggle->isOn());
-        if (!named) NameLabel(draw, e, {e.min.x, (e.min.y + e.max.y) * 0.5f});
-    }
-    if (const auto* slider = o.GetComponent<Slider>(); slider && slider->isLive() && !slider->worldSpace) {
+    if (const auto* toggle = o.GetComponent<Toggle>(); toggle && toggle->isLive()) Switch(draw, e.min, e.max, toggle->isOn());
+    if (const auto* slider = o.GetComponent<Slider>(); slider && slider->isLive() && !slider->worldSpace)
         Bar(draw, e.min, e.max, slider->normalizedValue(), kFillColor);
-        if (!named && slider->interactable) NameLabel(draw, e, {e.min.x, e.min.y - kNameLabelSize * 0.6f * e.scale});
-    }
-    if (named) Label(draw, (e.min + e.max) * 0.5f, text->fontSize * e.scale, Colour(text->color), text->text());
+    if (const auto* text = o.GetComponent<Text>(); text && text->isLive() && !text->worldSpace)
+        DrawText(engine, draw, (e.min + e.max) * 0.5f, text->fontSize * e.scale, *text, false);
 }
 
-void UiPainter::PaintWorldLabels(const Engine& engine, const CameraView& camera, glm::vec2 windowSize, float pixelsPerUnit)
+void UiPainter::DrawText(Engine& engine, ImDrawList& draw, glm::vec2 at, float size, const Text& text, bool plate)
+{
+    const Sprite* icon = FindSprite(engine, text.icon);
+    if ((text.text().empty() && !icon) || size < 1.0f) return;
+    const glm::vec2 words = text.text().empty() ? glm::vec2(0.0f) : TextExtent(size, text.text());
+    const float iconSide = icon ? size * 1.1f : 0.0f;
+    const float gap = icon && !text.text().empty() ? size * 0.2f : 0.0f;
+    const glm::vec2 extent{iconSide + gap + words.x, std::max(words.y, iconSide)};
+    const glm::vec2 min = at - extent * 0.5f;
+    if (plate) {
+        const glm::vec2 pad(size * 0.35f, size * 0.15f);
+        draw.AddRectFilled(Im(min - pad), Im(min + extent + pad), kLabelPlateColor, size * 0.4f);
+    }
+    if (icon) {
+        const glm::vec2 iconMin{min.x, at.y - iconSide * 0.5f};
+        SpriteIn(draw, iconMin, iconMin + glm::vec2(iconSide), *icon, Colour(icon->color), 0.0f);
+    }
+    TextAt(draw, {min.x + iconSide + gap, at.y - words.y * 0.5f}, size, Colour(text.color), text.text());
+}
+
+void UiPainter::PaintWorldLabels(Engine& engine, const CameraView& camera, glm::vec2 windowSize, float pixelsPerUnit)
 {
     ImDrawList& draw = *ImGui::GetBackgroundDrawList();
     ImGui::PushFont(font_);
@@ -171,12 +236,17 @@ void UiPainter::PaintWorldLabels(const Engine& engine, const CameraView& camera,
         glm::vec2 at;
         if (!world || !camera.Project(c->transform().position(), windowSize, at)) continue;
         // Popups grow from a zero scale.
-        const float scale = std::abs(c->transform().lossyScale().y) * pixelsPerUnit;
+        const float objectScale = std::abs(c->transform().lossyScale().y);
+        const float scale = objectScale * pixelsPerUnit;
         if (scale < kVisibleScale) continue;
         const auto* rect = c->GetComponent<RectTransform>();
         const glm::vec2 half = (rect ? rect->sizeDelta : kWorldWidgetSize) * scale * 0.5f;
-        if (text) Label(draw, at, text->fontSize * scale, Colour(text->color), text->text());
-        if (slider) Bar(draw, at - half, at + half, slider->normalizedValue(), kFillColor);
+        if (text) DrawText(engine, draw, at, text->fontSize * scale, *text, true);
+        if (slider && slider->ring > 0.0f)
+            Ring(draw, camera, windowSize, c->transform().position(), slider->ring * objectScale,
+                 slider->normalizedValue(), 8.0f * scale);
+        else if (slider)
+            Bar(draw, at - half, at + half, slider->normalizedValue(), kFillColor);
         if (image) Bar(draw, at - half, at + half, image->fillAmount, Colour(image->color));
     }
     ImGui::PopFont();

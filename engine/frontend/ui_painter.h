@@ -1,14 +1,21 @@
 #pragma once
 // Draws the screen UI with Dear ImGui from a UiLayout, and turns clicks into
 // the same calls input scripts make: Button::Press, Toggle::SetIsOn,
-// Slider::SetValue. Also draws the world-space labels and the stick.
+// Slider::SetValue. Also draws the world-space labels, bars and rings below
+// the screen UI, and the stick above it.
 #include <glm/glm.hpp>
+#include <string>
 
+#include "engine/frontend/sprite_sheet.h"
+
+struct ImDrawList;
 struct ImFont;
 
 namespace engine {
 class Engine;
-}
+class Sprite;
+class Text;
+}  // namespace engine
 
 namespace engine::frontend {
 
@@ -19,19 +26,24 @@ struct UiElement;
 
 class UiPainter {
 public:
-    // Loads a system font when one is there; ImGui's own otherwise.
+    // Loads DejaVu Sans with the icon font merged in, when they are there;
+    // ImGui's own font otherwise.
     UiPainter();
 
     // Between ImGui::NewFrame and ImGui::Render.
-    void Paint(const UiLayout& layout, glm::vec2 windowSize);
-    void PaintWorldLabels(const Engine& engine, const CameraView& camera, glm::vec2 windowSize, float pixelsPerUnit);
+    void Paint(Engine& engine, const UiLayout& layout, glm::vec2 windowSize);
+    void PaintWorldLabels(Engine& engine, const CameraView& camera, glm::vec2 windowSize, float pixelsPerUnit);
     void PaintStick(const FloatingStick& stick);
 
 private:
     void Interact(const UiElement& e);
-    void Draw(const UiElement& e);
+    void Draw(Engine& engine, const UiElement& e);
+    // A text with its icon before it, centred on `at`.
+    void DrawText(Engine& engine, ImDrawList& draw, glm::vec2 at, float size, const Text& text, bool plate);
+    const Sprite* FindSprite(Engine& engine, const std::string& name);
 
     ImFont* font_ = nullptr;
+    SpriteSheet sprites_;
 };
 
 }  // namespace engine::frontend

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 
@@ -27,38 +28,44 @@ std::string NonFinite(double value)
     return value < 0.0 ? "-Infinity" : "Infinity";
 }
 
-// The shortest decimal text that reads back as |value|, without exponent.
-std::string ShortestMagnitude(double value)
+// The shortest decimal text that reads back as |value|, without exponent,
+// written into `buffer` (long enough for any double).
+std::string_view ShortestMagnitude(double value, char (&buffer)[512])
 {
-    char buffer[512];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    return {buffer, static_cast<size_t>(result.ptr - buffer)};
 }
 
 }  // namespace
 
 double RoundHalfAwayFromZero(double value) { return std::round(value) + 0.0; }
 
+// Worked on views of the shortest text, so a number of a few digits (a
+// counter shown every frame) needs no heap.
 std::string FormatFixed(double value, int decimals)
 {
     if (!std::isfinite(value)) return NonFinite(value);
     decimals = std::max(decimals, 0);
 
-    const std::string text = ShortestMagnitude(value);
+    char buffer[512];
+    const std::string_view text = ShortestMagnitude(value, buffer);
     const size_t point = text.find('.');
-    const std::string integer = text.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-    fraction.resize(static_cast<size_t>(decimals) + 1, '0');
+    const std::string_view integer = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto fractionDigit = [&fraction](size_t i) { return i < fraction.size() ? fraction[i] : '0'; };
 
-    const bool roundUp = fraction.back() >= '5';
-    std::string digits = integer + fraction.substr(0, static_cast<size_t>(decimals));
-    if (roundUp) IncrementDigits(digits);
+    std::string digits(integer);
+    for (size_t i = 0; i < static_cast<size_t>(decimals); ++i) digits += fractionDigit(i);
+    if (fractionDigit(static_cast<size_t>(decimals)) >= '5') IncrementDigits(digits);
 
     const bool isZero = std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
     const size_t integerLength = digits.size() - static_cast<size_t>(decimals);
     std::string out = (value < 0.0 && !isZero) ? "-" : "";
-    out += digits.substr(0, integerLength);
-    if (decimals > 0) out += "." + digits.substr(integerLength);
+    out.append(digits, 0, integerLength);
+    if (decimals > 0) {
+        out += '.';
+        out.append(digits, integerLength);
+    }
     return out;
 }
 

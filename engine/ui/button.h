@@ -1,5 +1,8 @@
 #pragma once
 // A button: Press() is what a click, a tap and an input script all call.
+// Content binds it with "onClick", a scene action list run after the code's
+// listeners.
+#include "engine/content/scene_actions.h"
 #include "engine/core/component.h"
 #include "engine/ui/listeners.h"
 
@@ -12,6 +15,7 @@ public:
     void PointerDown();
 
     Listeners<> onClick;
+    SceneActions clickActions;
     Listeners<> onPointerDown;
     bool interactable = true;
 };

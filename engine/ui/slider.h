@@ -27,6 +27,9 @@ public:
     bool interactable = true;
     // Drawn at its transform's position in the world, facing the camera.
     bool worldSpace = false;
+    // A world slider with a radius (metres) is drawn as a ring lying on the
+    // ground around its position, filling clockwise; 0 draws a bar.
+    float ring = 0.0f;
 
 private:
     friend struct SliderFields;

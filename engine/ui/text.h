@@ -16,6 +16,8 @@ public:
     glm::vec4 color{1.0f};
     // Drawn at its transform's position in the world, facing the camera.
     bool worldSpace = false;
+    // A sprite drawn just before the text, as tall as a letter ("" for none).
+    std::string icon;
 
 private:
     friend struct TextFields;

@@ -8,7 +8,9 @@ namespace engine {
 
 void Button::Press()
 {
-    if (isLive() && interactable) onClick.Notify();
+    if (!isLive() || !interactable) return;
+    onClick.Notify();
+    clickActions.Run();
 }
 
 void Button::PointerDown()
@@ -32,7 +34,11 @@ struct ToggleFields {
 };
 
 struct ButtonFields {
-    static void Declare(FieldTable<Button>& f) { f("interactable", &Button::interactable); }
+    static void Declare(FieldTable<Button>& f)
+    {
+        f("interactable", &Button::interactable);
+        f("onClick", &Button::clickActions);
+    }
 };
 
 struct ImageFields {

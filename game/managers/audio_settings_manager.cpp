@@ -41,6 +41,12 @@ void AudioSettingsManager::DeclareFields(engine::FieldTable<AudioSettingsManager
     f("panel", &AudioSettingsManager::panel);
 }
 
+void AudioSettingsManager::DeclareMethods(engine::MethodTable<AudioSettingsManager>& m)
+{
+    m("OnPanelOpened", &AudioSettingsManager::OnPanelOpened);
+    m("OnPanelClosed", &AudioSettingsManager::OnPanelClosed);
+}
+
 std::string AudioSettingsManager::Validate() const
 {
     if (!audioMixer) return "audioMixer is not set";
@@ -142,6 +148,7 @@ void AudioSettingsManager::OnPanelOpened()
 {
     engine::Transform& root = PanelRoot();
     if (root.childCount() < 2) return;
+    root.object().SetActive(true);
     root.GetChild(0)->object().SetActive(true);
     engine::Transform& window = *root.GetChild(1);
     // A quick reopen restarts the grow-in rather than running two at once.

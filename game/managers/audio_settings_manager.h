@@ -6,10 +6,12 @@
 //
 // The panel's child 0 is the backdrop and child 1 the window. The panel is
 // this object unless `panel` names another: a panel that starts hidden would
-// otherwise restore nothing until it is first opened.
+// otherwise restore nothing until it is first opened. Opening shows a hidden
+// panel root; closing hides the backdrop and the window only.
 #include <string_view>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/content/scene_methods.h"
 #include "engine/core/component.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -39,6 +41,7 @@ public:
     void LoadVolumeSettings();
 
     static void DeclareFields(engine::FieldTable<AudioSettingsManager>& f);
+    static void DeclareMethods(engine::MethodTable<AudioSettingsManager>& m);
     std::string Validate() const override;
 
 protected:

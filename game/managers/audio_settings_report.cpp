@@ -16,6 +16,16 @@ const AudioSettingsManager* LiveSettingsPanel(const engine::Engine& e)
     return nullptr;
 }
 
+// The panel as the player sees it: shown while its window is, at the
+// window's current scale.
+void WritePanel(nlohmann::json& settings, const AudioSettingsManager* manager)
+{
+    const engine::Transform* root = manager && manager->panel ? manager->panel.get() : nullptr;
+    const engine::Transform* window = root && root->childCount() > 1 ? root->GetChild(1) : nullptr;
+    settings["panelOpen"] = window && window->object().activeInHierarchy();
+    settings["windowScale"] = window ? window->localScale().x : 0.0f;
+}
+
 // The settings in effect: the panel's widgets once it has restored them,
 // otherwise what is stored.
 void WriteSettings(nlohmann::json& report)
@@ -27,7 +37,8 @@ void WriteSettings(nlohmann::json& report)
     float sfx = prefs.GetFloat(AudioSettingsManager::kSfxVolumeKey, 1.0f);
     bool soundOn = prefs.GetInt(AudioSettingsManager::kSoundOnKey, 1) == 1;
     bool vibrationOn = prefs.GetInt(AudioSettingsManager::kVibrationOnKey, 1) == 1;
-    if (const AudioSettingsManager* panel = LiveSettingsPanel(e); panel && panel->Validate().empty()) {
+    const AudioSettingsManager* panel = LiveSettingsPanel(e);
+    if (panel && panel->Validate().empty()) {
         music = panel->musicVolumeSlider->value();
         sfx = panel->sfxVolumeSlider->value();
         soundOn = panel->soundToggle->isOn();
@@ -38,6 +49,7 @@ void WriteSettings(nlohmann::json& report)
                           {"soundOn", soundOn},
                           {"vibrationOn", vibrationOn},
                           {"listenerVolume", e.Get<engine::Audio>().listenerVolume()}};
+    WritePanel(report["settings"], panel);
 }
 
 const ReportSection section(&WriteSettings);

@@ -46,6 +46,9 @@ TEST(InputScriptParse, AFileThatIsNotJsonFails)
     dir.WriteRaw("bad.json", "[{\"at\": 1,");
     EXPECT_NE(InputScript::Load(dir.path() / "bad.json").error.find("not valid JSON"), std::string::npos);
     EXPECT_NE(InputScript::Load(dir.path() / "missing.json").error.find("cannot read"), std::string::npos);
+    dir.WriteRaw("huge.json", "[{\"at\": 21e308, \"stick\": [0, 1]}]");
+    EXPECT_NE(InputScript::Load(dir.path() / "huge.json").error.find("not valid JSON: number overflow parsing '21e308'"),
+              std::string::npos);
 }
 
 class InputScriptRun : public ::testing::Test {
@@ -154,13 +157,68 @@ TEST_F(ScriptedHeadlessRun, HoldingTheStickWalksThePlayerForward)
 TEST_F(ScriptedHeadlessRun, ButtonsOpenPanelsAndBadScriptsFail)
 {
     const json report = Run(R"([{"at": 7, "press": "HUD/SettingsButton"}, {"at": 7, "press": "HUD/ShopButton"}])", "9");
-    EXPECT_EQ(report["panelsOpen"], json({"Settings", "Shop"}));
+    EXPECT_EQ(report["panelsOpen"], json({"Shop"}));
+    EXPECT_TRUE(report["settings"]["panelOpen"]);
     EXPECT_EQ(report["incomeMultiplier"], 0);
     int code = 0;
     Run(R"([{"at": 7, "press": "HUD/Nowhere"}])", "8", &code);
     EXPECT_EQ(code, 1);
     Run(R"({"at": 7})", "8", &code);
     EXPECT_EQ(code, 2);
+}
+
+// The settings panel through its own buttons: it grows from a tenth to full
+// size in 0.2 s, its controls live inside the window, and it closes at once.
+struct SettingsCase {
+    const char* name;
+    const char* script;
+    const char* seconds;
+    bool open;
+    float minScale;
+    float maxScale;
+};
+
+class SettingsPanelRun : public ScriptedHeadlessRun, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(SettingsPanelRun, OpensAndClosesThroughItsButtons)
+{
+    const SettingsCase& c = GetParam();
+    const json settings = Run(c.script, c.seconds)["settings"];
+    EXPECT_EQ(settings["panelOpen"], c.open);
+    if (!c.open) return;
+    EXPECT_GE(settings["windowScale"].get<float>(), c.minScale);
+    EXPECT_LE(settings["windowScale"].get<float>(), c.maxScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsPanelRun,
+    ::testing::Values(
+        SettingsCase{"ClosedUntilPressed", "[]", "7.5", false, 0, 0},
+        SettingsCase{"GrowsFromATenth", R"([{"at": 7, "press": "HUD/SettingsButton"}])", "7.04", true, 0.1f, 0.6f},
+        SettingsCase{"FullSizeAfterAFifthOfASecond", R"([{"at": 7, "press": "HUD/SettingsButton"}])", "7.3", true,
+                     1.0f, 1.0f},
+        SettingsCase{"ClosesAtOnce",
+                     R"([{"at": 7, "press": "HUD/SettingsButton"}, {"at": 7.4, "press": "HUD/Settings/Window/Close"}])",
+                     "7.42", false, 0, 0},
+        SettingsCase{"OpensAgainAfterAClose",
+                     R"([{"at": 7, "press": "HUD/SettingsButton"}, {"at": 7.4, "press": "HUD/Settings/Window/Close"},
+                         {"at": 7.5, "press": "HUD/SettingsButton"}])",
+                     "7.8", true, 1.0f, 1.0f}),
+    [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptedHeadlessRun, SettingsControlsInsideTheWindowChangeTheSettings)
+{
+    const json settings = Run(R"([{"at": 7, "press": "HUD/SettingsButton"},
+                                  {"at": 7.3, "toggle": "HUD/Settings/Window/Sound", "value": false},
+                                  {"at": 7.3, "toggle": "HUD/Settings/Window/Vibration", "value": false},
+                                  {"at": 7.3, "slider": "HUD/Settings/Window/Music", "value": 0.5},
+                                  {"at": 7.3, "slider": "HUD/Settings/Window/SFX", "value": 0.25}])",
+                              "7.5")["settings"];
+    EXPECT_EQ(settings["soundOn"], false);
+    EXPECT_EQ(settings["vibrationOn"], false);
+    EXPECT_FLOAT_EQ(settings["musicVolume"].get<float>(), 0.5f);
+    EXPECT_FLOAT_EQ(settings["sfxVolume"].get<float>(), 0.25f);
+    EXPECT_EQ(settings["listenerVolume"], 0.0f);
 }
 
 }  // namespace

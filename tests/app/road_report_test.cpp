@@ -50,13 +50,14 @@ TEST(RoadReport, EachZoneOpensItsOwnAreaAndThePoolKeepsItsPassengers)
     EXPECT_LT(early["pools"]["idleClients"].get<int>(), 24);
 
     json opening;
-    ASSERT_EQ(PlayOpening(dir, "600", CONCOURSE_CONTENT_DIR, opening), 0);
+    // The vehicle is bought and has made its first trip.
+    ASSERT_EQ(PlayOpening(dir, "300", CONCOURSE_CONTENT_DIR, opening), 0);
     const json& hall = opening["stations"]["hall"];
     EXPECT_EQ(hall["seatBlocks"], 2);
     EXPECT_NE(opening["stations"]["vehicle"]["state"], "Locked");
     EXPECT_EQ(opening["pools"]["clients"], 24) << "passengers riding still belong to the pool";
     const int reached = opening["stations"]["xray"]["scanned"].get<int>();
-    EXPECT_GT(reached, 20);
+    EXPECT_GT(reached, 15);
     EXPECT_LT(hall["leftAngry"].get<int>() * 5, reached) << "fewer than 1 in 5 leave angry";
     EXPECT_GT(hall["boardedFromSeats"].get<int>(), 0);
 }

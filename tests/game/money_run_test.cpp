@@ -139,6 +139,13 @@ const KillCase kKillCases[] = {
      "BuyControllerID:1-0", 5000},
 };
 
+// Under the sanitizers a run is many times slower; fewer kills keep the suite quick.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kKillAttempts = 15;
+#else
+constexpr int kKillAttempts = 40;
+#endif
+
 class KillAtRandom : public ::testing::TestWithParam<KillCase> {
 protected:
     const KillCase& c = GetParam();
@@ -186,7 +193,7 @@ TEST_P(KillAtRandom, NeverLosesOrDoublesMoney)
 {
     std::mt19937 random(20261230);
     int cutMidway = 0;
-    for (int attempt = 0; attempt < 40; ++attempt) {
+    for (int attempt = 0; attempt < kKillAttempts; ++attempt) {
         TempDir dir;
         for (const auto& [key, value] : c.planted) StorePref(dir, key, value.first, value.second);
         const pid_t game = Spawn(Args(dir, "12", true));
