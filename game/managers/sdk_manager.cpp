@@ -84,11 +84,12 @@ void SDKManager::Start()
     LoadRewardedAd();
 }
 
+// The handles go with the service; nothing is logged at shut-down.
 void SDKManager::OnDestroyed()
 {
     if (_interstitialAd) _interstitialAd->Destroy();
     if (rewardedAd) rewardedAd->Destroy();
-    DestroyAd();
+    if (_bannerView) _bannerView->Destroy();
 }
 
 void SDKManager::LoadInterstitialAd()
