@@ -3,46 +3,19 @@
 // which need a window). Once warm it must not touch the heap; the counter
 // "allocs_per_frame" shows it.
 //
-// The count is taken at malloc, below operator new, so ImGui's own
-// allocations (which never pass through operator new) are counted too.
+// The count is taken at malloc, so ImGui's own allocations (which never
+// pass through operator new) are counted too.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 
+#include "alloc_counter.h"
 #include "engine/core/engine.h"
 #include "engine/frontend/floating_stick.h"
 #include "engine/frontend/frame_builder.h"
 #include "engine/input/joystick.h"
 #include "engine/scenes/scenes.h"
-
-namespace {
-std::atomic<long long> mallocs{0};
-}
-
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-
-void* malloc(std::size_t size) noexcept
-{
-    mallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) noexcept
-{
-    mallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void* realloc(void* p, std::size_t size) noexcept
-{
-    mallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, size);
-}
-}
 
 namespace {
 
@@ -103,10 +76,10 @@ void FrontendFrameAllocations(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         e.Step(kDt);
-        const long long before = mallocs.load(std::memory_order_relaxed);
+        const long long before = bench::Allocations();
         state.ResumeTiming();
         FrontendFrame(e, builder, stick);
-        counted += mallocs.load(std::memory_order_relaxed) - before;
+        counted += bench::Allocations() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(counted) / static_cast<double>(std::max(frames, 1LL));

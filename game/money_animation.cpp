@@ -66,7 +66,7 @@ void MoneyAnimation::Park()
 {
     ObjectPooling* pool = ObjectPooling::instance.get();
     if (pool) transform().SetParent(&pool->transform(), true);
-    transform().SetPosition(pool ? pool->GetWaitPosition() : glm::vec3(800.0f));
+    transform().SetPosition(ObjectPooling::ParkingPosition());
     transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 

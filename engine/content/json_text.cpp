@@ -14,7 +14,7 @@ struct FileCloser {
 };
 
 // nlohmann's text without its "[json.exception.parse_error.101] parse error at " prefix.
-std::string SyntaxError(const nlohmann::json::parse_error& e)
+std::string SyntaxError(const nlohmann::json::exception& e)
 {
     std::string what = e.what();
     const size_t at = what.find(" at line ");
@@ -70,7 +70,8 @@ JsonText ParseJsonText(const std::string& text)
     JsonText result;
     try {
         result.value = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, or a number too large for a double (reported as out of range).
         result.error = "not valid JSON: " + SyntaxError(e);
     }
     return result;

@@ -237,7 +237,7 @@ void Engine::DestroyTree(Object* root)
     for (Object* o : tree) o->doomed_ = true;
     if (Transform* parent = root->transform().parent_) {
         std::erase(parent->children_, &root->transform());
-        root->transform().parent_ = nullptr;
+        root->transform().SetParentLink(nullptr);
     }
 }
 

@@ -52,43 +52,66 @@ glm::vec3 EulerFromQuat(const glm::quat& qIn)
 std::weak_ptr<const void> Transform::LifeToken() const { return owner_.LifeToken(); }
 
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = QuatFromEuler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees)
+{
+    localRotation_ = QuatFromEuler(degrees);
+    Invalidate();
+}
 
-glm::mat4 Transform::localToWorld() const
+namespace {
+uint64_t lastWorldVersion = 0;
+}
+
+void Transform::Recompute() const
 {
     glm::mat4 local = glm::mat4_cast(localRotation_);
     local[0] *= localScale_.x;
     local[1] *= localScale_.y;
     local[2] *= localScale_.z;
     local[3] = glm::vec4(localPosition_, 1.0f);
-    return parent_ ? parent_->localToWorld() * local : local;
+    if (parent_) {
+        const WorldPose& up = parent_->World();
+        world_.matrix = up.matrix * local;
+        world_.rotation = glm::normalize(up.rotation * localRotation_);
+        world_.position = glm::vec3(up.matrix * glm::vec4(localPosition_, 1.0f));
+        world_.scale = up.scale * localScale_;
+    } else {
+        world_.matrix = local;
+        world_.rotation = localRotation_;
+        world_.position = localPosition_;
+        world_.scale = localScale_;
+    }
+    world_.inverseKnown = false;
+    world_.version = ++lastWorldVersion;
+    stale_ = false;
 }
 
-glm::vec3 Transform::position() const
+void Transform::Invalidate()
 {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (stale_) return;
+    stale_ = true;
+    for (Transform* child : children_) child->Invalidate();
 }
 
-glm::quat Transform::rotation() const
+void Transform::SetParentLink(Transform* parent)
 {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    parent_ = parent;
+    stale_ = false;
+    Invalidate();
 }
 
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
 
-glm::vec3 Transform::lossyScale() const
-{
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
-
 void Transform::SetPosition(const glm::vec3& p)
 {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Invalidate();
 }
 
 void Transform::SetRotation(const glm::quat& q)
 {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+    Invalidate();
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
@@ -100,10 +123,15 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const
 {
-    const glm::mat4 m = localToWorld();
-    // A zero scale has no inverse; such a transform maps everything to its origin.
-    if (std::abs(glm::determinant(m)) < 1e-12f) return glm::vec3(0.0f);
-    return glm::vec3(glm::inverse(m) * glm::vec4(world, 1.0f));
+    const WorldPose& pose = World();
+    if (!pose.inverseKnown) {
+        // A zero scale has no inverse; such a transform maps everything to its origin.
+        pose.singular = std::abs(glm::determinant(pose.matrix)) < 1e-12f;
+        if (!pose.singular) pose.inverse = glm::inverse(pose.matrix);
+        pose.inverseKnown = true;
+    }
+    if (pose.singular) return glm::vec3(0.0f);
+    return glm::vec3(pose.inverse * glm::vec4(world, 1.0f));
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPose)
@@ -115,7 +143,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose)
     const glm::vec3 worldScale = lossyScale();
     const bool wasActive = owner_.activeInHierarchy();
     if (parent_) std::erase(parent_->children_, this);
-    parent_ = newParent;
+    SetParentLink(newParent);
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPose) {
         SetPosition(worldPos);
@@ -123,6 +151,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose)
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         for (int i = 0; i < 3; ++i)
             localScale_[i] = std::abs(parentScale[i]) > 1e-8f ? worldScale[i] / parentScale[i] : localScale_[i];
+        Invalidate();
     }
     owner_.HierarchyActivityChanged(wasActive);
 }

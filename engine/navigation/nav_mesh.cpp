@@ -4,6 +4,8 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
+
 #include "engine/navigation/nav_mesh_bake.h"
 
 namespace engine {
@@ -45,13 +47,40 @@ NavMesh::~NavMesh() = default;
 bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& settings)
 {
     detour_.reset();
+    tileData_.clear();
     buildError_.clear();
     const NavTileData tile = BakeNavTile(geometry, settings, buildError_);
     if (!tile.data) return false;
+    std::vector<unsigned char> bytes(tile.data, tile.data + tile.size);
+    dtFree(tile.data);
+    return Adopt(std::move(bytes));
+}
 
+bool NavMesh::Load(const std::vector<unsigned char>& tile)
+{
+    detour_.reset();
+    tileData_.clear();
+    buildError_.clear();
+    return Adopt(tile);
+}
+
+bool NavMesh::Adopt(std::vector<unsigned char> tile)
+{
+    if (tile.empty()) {
+        buildError_ = "navigation: no tile data";
+        return false;
+    }
+    // Detour keeps and frees its own copy; ours is what a cache stores.
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+    if (!data) {
+        buildError_ = "navigation: out of memory for the tile";
+        return false;
+    }
+    std::copy(tile.begin(), tile.end(), data);
     auto detour = std::make_unique<Detour>();
-    if (!detour->mesh || dtStatusFailed(detour->mesh->init(tile.data, tile.size, DT_TILE_FREE_DATA))) {
-        dtFree(tile.data);
+    if (!detour->mesh ||
+        dtStatusFailed(detour->mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
+        dtFree(data);
         buildError_ = "navigation: Detour could not load the baked tile";
         return false;
     }
@@ -60,6 +89,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& setting
         return false;
     }
     detour_ = std::move(detour);
+    tileData_ = std::move(tile);
     return true;
 }
 

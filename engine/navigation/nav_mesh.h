@@ -34,6 +34,11 @@ public:
 
     // Replaces the mesh. On failure the mesh is empty and buildError() says why.
     bool Build(const NavGeometry& geometry, const NavBuildSettings& settings = {});
+    // Replaces the mesh with one baked before: the Detour tile data that
+    // tileData() gave. False (and an empty mesh) when Detour rejects it.
+    bool Load(const std::vector<unsigned char>& tile);
+    // The baked Detour tile, to keep and Load later; empty before a build.
+    const std::vector<unsigned char>& tileData() const { return tileData_; }
     bool IsBuilt() const { return detour_ != nullptr; }
     const std::string& buildError() const { return buildError_; }
 
@@ -52,7 +57,10 @@ private:
     struct Snapped;
     std::optional<Snapped> Snap(const glm::vec3& point, const glm::vec3& extents) const;
 
+    bool Adopt(std::vector<unsigned char> tile);
+
     std::unique_ptr<Detour> detour_;
+    std::vector<unsigned char> tileData_;
     std::string buildError_;
 };
 

@@ -22,14 +22,36 @@ NavGeometry Navigation::GatherSceneGeometry() const
     return geometry;
 }
 
-bool Navigation::BuildFromScene() { return Build(GatherSceneGeometry()); }
+NavMeshCache Navigation::Cache() const { return {engine().options().contentDir, engine().options().dataDir}; }
+
+bool Navigation::BuildFromScene() { return LoadOrBake(GatherSceneGeometry()); }
+
+bool Navigation::LoadOrBake(const NavGeometry& geometry)
+{
+    const NavMeshCache cache = Cache();
+    lastKey_ = NavBakeKey(geometry, settings);
+    if (const auto tile = cache.Find(lastKey_, &lastSource_); tile && mesh_.Load(*tile)) {
+        BindAgents();
+        return true;
+    }
+    lastSource_ = NavMeshCache::Source::None;
+    const bool built = Build(geometry);
+    // A cache that cannot be written (a read-only data folder) only costs a bake next start.
+    if (built) cache.Store(lastKey_, mesh_.tileData());
+    return built;
+}
 
 bool Navigation::Build(const NavGeometry& geometry)
 {
     const bool built = mesh_.Build(geometry, settings);
     if (!built) std::fprintf(stderr, "%s\n", mesh_.buildError().c_str());
-    for (NavAgent* agent : agents_) agent->BindToMesh();
+    BindAgents();
     return built;
+}
+
+void Navigation::BindAgents()
+{
+    for (NavAgent* agent : agents_) agent->BindToMesh();
 }
 
 void Navigation::Register(NavAgent& agent)

@@ -28,7 +28,7 @@ void CharacterController::Move(glm::vec3 delta)
     if (!isLive()) return;
     const glm::vec3 start = transform().position();
     startPosition_ = start;
-    startShape_ = MakeWorldShape(*this);
+    startShape_ = worldShape();
     glm::vec3 end = start + delta;
     stoppedByGround_ = false;
     if (!startShape_.empty) {
@@ -52,7 +52,7 @@ void CharacterController::GatherSolids(const glm::vec3& delta)
     solids_.clear();
     for (const Collider* c : engine().Get<Physics>().colliders()) {
         if (c->isTrigger || &c->object() == &object()) continue;
-        WorldShape shape = MakeWorldShape(*c);
+        const WorldShape& shape = c->worldShape();
         if (!shape.empty && shape.bounds().Overlaps(reach)) solids_.push_back(shape);
     }
 }
@@ -118,7 +118,7 @@ glm::vec3 CharacterController::TryStepUp(const glm::vec3& start, const glm::vec3
 bool CharacterController::GroundBelow() const
 {
     if (!isLive()) return false;
-    const WorldShape shape = MakeWorldShape(*this);
+    const WorldShape& shape = worldShape();
     if (shape.empty) return false;
     const glm::vec3 foot = shape.a.y < shape.b.y ? shape.a : shape.b;
     RaycastOptions options;

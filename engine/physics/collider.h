@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/physics/world_shape.h"
 
 namespace engine {
 
@@ -31,6 +32,11 @@ public:
     bool isTrigger = false;
     NavigationRole navigation = NavigationRole::None;
 
+    // The shape as its transform places it now; triggers, rays and the
+    // character mover share it, and it is worked out again only after the
+    // transform, a parent or the fields above changed.
+    const WorldShape& worldShape() const;
+
 protected:
     // Final so that no subclass can skip the registration with Physics.
     void OnEnabled() final;
@@ -39,7 +45,18 @@ protected:
 private:
     friend class Physics;
     friend class TriggerContacts;
+    struct ShapeInputs {
+        glm::vec3 center{0.0f};
+        glm::vec3 size{0.0f};
+        float radius = 0.0f;
+        float height = 0.0f;
+        uint64_t poseVersion = 0;
+        bool operator==(const ShapeInputs&) const = default;
+    };
+
     ColliderShape shape_;
+    mutable WorldShape worldShape_;
+    mutable ShapeInputs shapeInputs_;
     bool registered_ = false;
     uint64_t registration_ = 0;
 };

@@ -46,7 +46,7 @@ void Physics::RefreshShapes()
     bounds_.resize(live_.size());
     sweepOrder_.clear();
     for (size_t i = 0; i < live_.size(); ++i) {
-        shapes_[i] = MakeWorldShape(*live_[i]);
+        shapes_[i] = live_[i]->worldShape();
         if (shapes_[i].empty) continue;
         bounds_[i] = shapes_[i].bounds();
         sweepOrder_.push_back(i);
@@ -105,7 +105,7 @@ bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, 
         if (c->isTrigger && !options.hitTriggers) continue;
         if ((LayerBit(c->object().layer()) & options.layerMask) == 0) continue;
         if (options.ignored == &c->object()) continue;
-        const WorldShape shape = MakeWorldShape(*c);
+        const WorldShape& shape = c->worldShape();
         if (shape.empty || !shape.bounds().Overlaps(rayBounds)) continue;
         RayShapeHit candidate;
         if (IntersectRay(shape, origin, unit, best.distance, candidate) &&

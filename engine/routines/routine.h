@@ -82,7 +82,8 @@ enum class WaitKind { None, NextFrame, Scaled, Unscaled, Condition };
 struct RoutineTask {
     Component* owner = nullptr;
     std::weak_ptr<const void> ownerToken;
-    std::vector<Routine::Handle> stack;
+    // Pooled: every started routine pushes at least its own frame.
+    std::vector<Routine::Handle, PoolAllocator<Routine::Handle>> stack;
     WaitKind wait = WaitKind::None;
     double resumeAt = 0.0;
     long long suspendedFrame = -1;

@@ -127,7 +127,7 @@ void Scenes::BakeNavigation(const std::string& file)
     const NavGeometry geometry = navigation.GatherSceneGeometry();
     if (std::string problem = BakeBoundsProblem(geometry, navigation.settings); !problem.empty())
         throw ContentLoadError({{file, {}, {}, problem}});
-    navigation.Build(geometry);
+    navigation.LoadOrBake(geometry);
 }
 
 }  // namespace engine

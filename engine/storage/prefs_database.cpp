@@ -130,26 +130,11 @@ void KeepAside(const std::filesystem::path& file)
 
 [[noreturn]] void ThrowLocked(const std::filesystem::path& file)
 {
-    throw PrefsLockedError("prefs: " + file.string() + " stayed locked by another process for " +
+    throw PrefsLockedError("the saved preferences " + file.string() + " stayed locked by another process for " +
                            std::to_string(PrefsDatabase::kOpenWaitMilliseconds / 1000) +
                            " s; close any other copy of the game or tool using it and start again. "
                            "Nothing was changed.");
 }
-
-}  // namespace
-
-PrefsDatabase::PrefsDatabase(SqliteDb db)
-    : db_(std::move(db)),
-      begin_(db_.Prepare("BEGIN IMMEDIATE")),
-      commit_(db_.Prepare("COMMIT")),
-      rollback_(db_.Prepare("ROLLBACK")),
-      upsert_(db_.Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)")),
-      erase_(db_.Prepare("DELETE FROM prefs WHERE key = ?1")),
-      eraseAll_(db_.Prepare("DELETE FROM prefs"))
-{
-}
-
-namespace {
 
 PrefsDatabase::Opened OpenInMemory(PrefMap values = {})
 {
@@ -170,6 +155,17 @@ PrefsDatabase::Opened OpenFresh(const std::filesystem::path& file)
 }
 
 }  // namespace
+
+PrefsDatabase::PrefsDatabase(SqliteDb db)
+    : db_(std::move(db)),
+      begin_(db_.Prepare("BEGIN IMMEDIATE")),
+      commit_(db_.Prepare("COMMIT")),
+      rollback_(db_.Prepare("ROLLBACK")),
+      upsert_(db_.Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)")),
+      erase_(db_.Prepare("DELETE FROM prefs WHERE key = ?1")),
+      eraseAll_(db_.Prepare("DELETE FROM prefs"))
+{
+}
 
 PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& dataDir)
 {

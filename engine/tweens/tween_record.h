@@ -1,10 +1,12 @@
 #pragma once
 // The state behind Tween and Sequence handles, and the loop arithmetic both
 // share. Game code uses the handles; motions and the service use this.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/tweens/easing.h"
 
 namespace engine {
@@ -34,10 +36,13 @@ struct LoopPoint {
 LoopPoint Locate(double playTime, double duration, int loops, LoopType type);
 bool IsForwardLoop(LoopType type, int loop);
 
-// What a tween writes.
+// What a tween writes. Every new tween makes one; they come from the block
+// pool, so a desk pulling the player onto its seat allocates nothing once warm.
 class Motion {
 public:
     virtual ~Motion() = default;
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* motion, std::size_t size) noexcept { BlockPool::Release(motion, size); }
     // Captures start values, when the tween first runs.
     virtual void Begin() {}
     // Shows the tween at playTime (seconds after its delay, loops included).

@@ -141,7 +141,7 @@ void CollectibleController::MovementToBuyPoint(engine::Transform& target)
     engine::KillTweensOf(&transform());
     engine::JumpTo(transform(), target.position(), kBuyJumpPower, 1, kBuyJumpTime)
         .OnComplete([self = engine::Ref<engine::Transform>(&transform())] {
-            if (self) self->SetPosition(kParkedAt);
+            if (self) self->SetPosition(ObjectPooling::ParkingPosition());
         });
 }
 

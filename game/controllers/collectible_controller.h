@@ -19,9 +19,6 @@ enum class CollectibleCollectType { Null = 0, PlayerHand = 1, AnimationToPlayer 
 
 class CollectibleController : public engine::Component {
 public:
-    // Where used payment icons wait.
-    static constexpr glm::vec3 kParkedAt{800.0f, 800.0f, 800.0f};
-
     CollectibleType _collectibleType = CollectibleType::Money;
     CollectibleCollectType _collectibleCollectType = CollectibleCollectType::Null;
     // Range of the absolute world height the pop throws it to.
@@ -37,7 +34,7 @@ public:
     // The same flight, crediting one money only for a Money coin, then destroyed.
     // Service points run it on their own component.
     engine::Routine CollectAnimationToPlayerCleaning();
-    // Jumps onto target, then parks far away (payment icons).
+    // Jumps onto target, then parks with the pool (payment icons).
     void MovementToBuyPoint(engine::Transform& target);
     // Back into the last pool of its kind (or the first pool), parked.
     void ResetCollectible();

@@ -12,6 +12,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/tweens/transform_tweens.h"
 #include "game/systems/object_pooling.h"
+#include "game/systems/waiting_template_check.h"
 #include "game/utilities/events.h"
 #include "game/utilities/stored_values.h"
 
@@ -30,7 +31,6 @@ constexpr int kMaxUpgradeLevel = 1000;
 constexpr float kRidingModelY = -0.55f;
 constexpr float kWalkingModelY = -0.95f;
 constexpr float kModelMoveTime = 0.1f;
-constexpr float kMarkerScaleTime = 0.2f;
 constexpr double kPopupGatherTime = 0.5;
 constexpr float kPopupScaleTime = 0.2f;
 constexpr float kPopupCountTime = 0.75f;
@@ -77,7 +77,7 @@ std::string PlayerController::Validate() const
 {
     // The blend divides by it.
     if (!(runValue > 0.0f)) return "runValue must be above 0";
-    return {};
+    return CheckWaitsForCaller(moneyIconTemplate);
 }
 
 void PlayerController::Wake()
@@ -207,7 +207,7 @@ void PlayerController::UpgradePlayer(UpgradeType upgradeType)
         stackLevel_ = StoredLevel(upgradeType);
         stackSize = StackSizeAt(stackLevel_);
         // Shown again when the stack reaches the new capacity.
-        if (max) engine::ScaleTo(max->transform(), 0.0f, kMarkerScaleTime);
+        HideMaxMarker();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/slider.h"
+#include "game/systems/zones/slider_fill_zone.h"
 
 namespace game {
 
@@ -19,19 +20,14 @@ public:
 
     static void DeclareFields(engine::FieldTable<TrashController>& f);
 
-private:
-    engine::Routine Fill();
-    engine::Routine Take();
-    engine::Routine Drain();
-    void SetSlider(float value);
-    float SliderValue() const;
-    // One of each at a time: a quick exit and re-entry must not start a
-    // second taking loop or let a drain fight a fill.
-    void StopAll();
+protected:
+    void Wake() override;
 
-    engine::RoutineHandle fill_;
-    engine::RoutineHandle take_;
-    engine::RoutineHandle drain_;
+private:
+    // Takes items while the visit that filled the bar lasts.
+    static engine::Routine Take(TrashController* bin, int visit);
+
+    SliderFillZone fill_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/content/component_registry.h"
 #include "game/managers/money_manager.h"
+#include "game/systems/waiting_template_check.h"
 
 namespace game {
 
@@ -36,6 +37,9 @@ std::string ObjectPooling::Validate() const
     if (moneyPoolCount > 0 && !moneyTemplate.valid()) return "moneyPoolCount needs a moneyTemplate";
     for (const CollectiblePool& pool : collectiblePool)
         if (pool.poolCount > 0 && !pool.collectibleTemplate.valid()) return "a collectible pool needs its template";
+    for (const CollectiblePool& pool : collectiblePool)
+        if (std::string problem = CheckWaitsForCaller(pool.collectibleTemplate); !problem.empty())
+            return problem;
     return ValidateBills();
 }
 

@@ -27,7 +27,10 @@ public:
     // the player after a pick-up and those jumping onto a pile.
     static constexpr int kBillsInFlight = 40;
 
-    glm::vec3 objectWaitPosition{800.0f, 800.0f, 800.0f};
+    static constexpr glm::vec3 kDefaultWaitPosition{800.0f, 800.0f, 800.0f};
+
+    // Where idle pooled objects wait, far from the hub.
+    glm::vec3 objectWaitPosition = kDefaultWaitPosition;
     std::vector<engine::Template> clientTemplates;
     int poolCount = 0;
     engine::Template moneyTemplate;
@@ -38,6 +41,8 @@ public:
     std::vector<engine::Ref<RegisterClientController>> clientList;
 
     glm::vec3 GetWaitPosition() const { return objectWaitPosition; }
+    // The one place every parked object goes: the pool's, or the default without a pool.
+    static glm::vec3 ParkingPosition() { return instance ? instance->objectWaitPosition : kDefaultWaitPosition; }
     // Every passenger the pool made, idle or out on the road.
     const std::vector<engine::Ref<RegisterClientController>>& ownedClients() const { return ownedClients_; }
     size_t ownedClientCount() const { return ownedClients_.size(); }

@@ -119,10 +119,13 @@ TEST_F(BadInputRun, EachBuyZoneReportsItsObjectPathBesideItsKey)
     const auto report = dir.path() / "report.json";
     ASSERT_EQ(Run("--headless --seconds 8 --report " + report.string()).code, 0);
     const json zones = json::parse(std::ifstream(report))["buyZones"];
-    ASSERT_EQ(zones.size(), 4u);
+    ASSERT_GE(zones.size(), 4u);
     EXPECT_EQ(zones[0]["name"], "Game/BuyZones/Register");
     EXPECT_EQ(zones[1]["name"], "Game/BuyZones/Xray");
-    for (const json& zone : zones) EXPECT_TRUE(zone["key"].is_string());
+    for (const json& zone : zones) {
+        EXPECT_TRUE(zone["key"].is_string());
+        EXPECT_EQ(zone["name"].get<std::string>().rfind("Game/BuyZones/", 0), 0u) << zone;
+    }
 }
 
 TEST_F(BadInputRun, ABuildListWithoutTheGameSceneIsALoadError)

@@ -46,6 +46,9 @@ TEST(InputScriptParse, AFileThatIsNotJsonFails)
     dir.WriteRaw("bad.json", "[{\"at\": 1,");
     EXPECT_NE(InputScript::Load(dir.path() / "bad.json").error.find("not valid JSON"), std::string::npos);
     EXPECT_NE(InputScript::Load(dir.path() / "missing.json").error.find("cannot read"), std::string::npos);
+    dir.WriteRaw("huge.json", "[{\"at\": 21e308, \"stick\": [0, 1]}]");
+    EXPECT_NE(InputScript::Load(dir.path() / "huge.json").error.find("not valid JSON: number overflow parsing '21e308'"),
+              std::string::npos);
 }
 
 class InputScriptRun : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "game/systems/object_pooling.h"
 #include "game/systems/register/register_controller.h"
 #include "game/systems/register/station_report.h"
+#include "game/systems/taxi/taxi_register_controller.h"
 #include "game/systems/vehicle/vehicle_controller.h"
 #include "game/systems/wait_area/wait_area_controller.h"
 #include "game/systems/wait_area/wait_area_manager.h"
@@ -31,7 +32,9 @@ constexpr double kSeatBound = 150.0;
 const std::map<std::string, int> kBoughtZones = {{"BuyControllerID:1-0", 25},
                                                  {"BuyControllerID:1-1", 35},
                                                  {"BuyControllerID:1-2", 40},
-                                                 {"BuyControllerID:1-3", 120}};
+                                                 {"BuyControllerID:1-3", 120},
+                                                 {"BuyControllerID:1-4", 400},
+                                                 {"BuyControllerID:1-5", 600}};
 
 struct Longest {
     double seconds = 0.0;
@@ -80,11 +83,14 @@ TEST(Road, TheOpeningWithEveryZoneBoughtKeepsEveryPassengerMovingAndThePoolWhole
         ASSERT_EQ(pool->ownedClientCount(), poolSize);
         const game::WaitAreaManager* hall = game::WaitAreaManager::Instance.get();
         const game::RegisterController* reg = game::FindInScene<game::RegisterController>();
+        // The opening never serves the taxi stand: its queue waits as the register's does.
+        const game::TaxiRegisterController* taxi = game::TaxiRegisterController::instance.get();
         for (const auto& owned : pool->ownedClients()) {
             ASSERT_TRUE(owned) << "a pooled passenger is gone";
             const RegisterClientController& client = *owned;
             if (!client.currentState || client.IsIn(client.EmptyState)) continue;
             if (reg && !reg->isWorkerOn && game::Contains(reg->clients, &client)) continue;
+            if (taxi && !taxi->isWorkerOn && game::Contains(taxi->clients, &client)) continue;
             const std::string state = client.currentState->Name();
             if (IsSeated(client, hall)) seated.Note(client.timeInState(), state);
             else onTheRoad.Note(client.timeInState(), state);
@@ -98,6 +104,8 @@ TEST(Road, TheOpeningWithEveryZoneBoughtKeepsEveryPassengerMovingAndThePoolWhole
     EXPECT_GE(vehicleTrips, 2) << "the road ran";
     const nlohmann::json hallReport = session.Report()["stations"]["hall"];
     EXPECT_GT(hallReport["boardedFromSeats"].get<int>(), 0);
+    EXPECT_GT(session.Report()["stations"]["toilets"]["uses"].get<int>(), 0) << "passengers took the side trips";
+    EXPECT_GT(session.Report()["stations"]["taxi"]["queue"].get<int>(), 0);
 }
 
 }  // namespace

@@ -79,6 +79,33 @@ TEST_F(WalkToRun, ReachesTheObjectAndLetsGoOfTheStick)
     EXPECT_FALSE(session->engine().Get<app::StickWalk>().walking());
 }
 
+TEST_F(WalkToRun, KeepsItsPathUntilTheTargetMoves)
+{
+    const auto& walk = session->engine().Get<app::StickWalk>();
+    const nlohmann::json steps = {{{"at", kGameReady}, {"walkTo", "Game/BuyZones/Xray"}, {"within", 0.5}}};
+    ASSERT_EQ(RunScript(steps, kGameReady + 1.0), "");
+    ASSERT_TRUE(walk.walking());
+    EXPECT_EQ(walk.pathQueries(), 1);
+    engine::Transform& target = session->engine().Find("Game/BuyZones/Xray")->transform();
+    target.SetPosition(target.position() + glm::vec3(2.0f, 0.0f, 0.0f));
+    ASSERT_EQ(RunScript(nlohmann::json::array(), kGameReady + 12.0), "");
+    EXPECT_FALSE(walk.walking());
+    EXPECT_EQ(walk.pathQueries(), 2);
+    EXPECT_LE(FlatDistanceTo("Game/BuyZones/Xray"), 0.5f);
+}
+
+TEST_F(WalkToRun, APlayerPushedOffThePathGetsANewOne)
+{
+    const auto& walk = session->engine().Get<app::StickWalk>();
+    const nlohmann::json steps = {{{"at", kGameReady}, {"walkTo", "Game/BuyZones/Xray"}, {"within", 0.5}}};
+    ASSERT_EQ(RunScript(steps, kGameReady + 0.5), "");
+    engine::Transform& player = game::PlayerController::Instance->transform();
+    player.SetPosition(player.position() + glm::vec3(0.0f, 0.0f, 3.0f));
+    ASSERT_EQ(RunScript(nlohmann::json::array(), kGameReady + 12.0), "");
+    EXPECT_EQ(walk.pathQueries(), 2);
+    EXPECT_LE(FlatDistanceTo("Game/BuyZones/Xray"), 0.5f);
+}
+
 TEST_F(WalkToRun, ALaterStepStartsOnTimeAndEndsTheWalk)
 {
     const nlohmann::json steps = {{{"at", kGameReady}, {"walkTo", "Game/BuyZones/Vehicle"}},

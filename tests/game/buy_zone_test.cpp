@@ -8,12 +8,15 @@
 #include "engine/animation/particle_effect.h"
 #include "engine/content/object_builder.h"
 #include "engine/core/engine.h"
+#include "engine/device/haptics.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/prefs.h"
 #include "game/controllers/collectible_ui_controller.h"
 #include "game/controllers/player_controller.h"
+#include "game/managers/game_manager.h"
 #include "game/systems/buy/buy_controller.h"
 #include "game/systems/buy/buy_manager.h"
+#include "game/systems/object_pooling.h"
 #include "game/utilities/events.h"
 #include "stand_in_player.h"
 
@@ -122,11 +125,27 @@ protected:
         zone = zones[0];
     }
 
+    // What shows a payment beside the money: vibration switched on, and a
+    // pool with one payment icon for the player to throw. Before Build.
+    void WatchEffects()
+    {
+        world.CreateObject("Managers")->AddComponent<game::GameManager>();
+        auto* pooling = world.CreateObject("Pools")->AddComponent<game::ObjectPooling>();
+        engine::Object* o = world.CreateObject("Icon", &pooling->transform());
+        o->transform().SetPosition(pooling->GetWaitPosition());
+        icon = o->AddComponent<game::CollectibleController>();
+        pooling->moneyIconList.emplace_back(icon);
+    }
+    size_t Pulses() { return world.Get<engine::Haptics>().played().size(); }
+
     void StepOn() { player->transform().SetPosition(kZoneAt); }
     void StepOff() { player->transform().SetPosition(kAway); }
     void Steps(int frames, float dt = kDt)
     {
-        for (int i = 0; i < frames; ++i) world.Step(dt);
+        for (int i = 0; i < frames; ++i) {
+            world.Step(dt);
+            if (icon && icon->transform().position() != game::ObjectPooling::instance->GetWaitPosition()) ++iconFlightFrames;
+        }
     }
     int PaidTotal() const
     {
@@ -148,6 +167,8 @@ protected:
     std::vector<long long> paymentFrames;
     std::vector<std::string> mechanics;
     int quests = 0;
+    game::CollectibleController* icon = nullptr;
+    int iconFlightFrames = 0;
 };
 
 TEST(BuyZoneChunk, NeverZeroAndShrinksWithTheBalance)
@@ -175,6 +196,7 @@ TEST(BuyZoneChunk, NeverZeroAndShrinksWithTheBalance)
 
 TEST_F(BuyZoneTest, PaysTheWholePriceInFiftyChunksAndOpens)
 {
+    WatchEffects();
     Build(1000, 5000);
     Steps(60);  // the pop-in
     EXPECT_EQ(PriceText(), "1000");
@@ -194,6 +216,8 @@ TEST_F(BuyZoneTest, PaysTheWholePriceInFiftyChunksAndOpens)
     EXPECT_EQ(mechanics, std::vector<std::string>{"Inventory"});
     EXPECT_EQ(quests, 0);  // the zone has no quest
     EXPECT_EQ(world.Find("Zones/Opening")->GetComponent<engine::ParticleEffect>()->playCount(), 1);
+    EXPECT_GT(Pulses(), 0u);
+    EXPECT_GT(iconFlightFrames, 0);
     // Standing on, leaving and coming back change nothing once bought.
     StepOff();
     Steps(5);
@@ -251,10 +275,13 @@ TEST_F(BuyZoneTest, ASmallBalancePaysOneAFrame)
 
 TEST_F(BuyZoneTest, AnEmptyWalletWaitsWithoutEffects)
 {
+    WatchEffects();
     Build(1000, 0);
     StepOn();
     Steps(kFillFrames + 60);
     EXPECT_TRUE(payments.empty());
+    EXPECT_EQ(Pulses(), 0u) << "no vibration";
+    EXPECT_EQ(iconFlightFrames, 0) << "no payment icon";
     EXPECT_FALSE(world.Get<engine::Prefs>().HasKey(zone->buyControllerKey));
     EXPECT_EQ(PriceText(), "1000");
 }

@@ -111,13 +111,14 @@ TEST_F(CollectibleTest, ACleaningCoinDestroyedInFlightCreditsNothing)
     EXPECT_TRUE(credits.seen.empty());
 }
 
-TEST_F(CollectibleTest, MovementToBuyPointEndsParked)
+TEST_F(CollectibleTest, MovementToBuyPointEndsParkedWithThePool)
 {
+    pool->objectWaitPosition = {-300.0f, 500.0f, 250.0f};
     CollectibleController* icon = MakeCoin(CollectibleType::Money, CollectibleCollectType::Null);
     engine::Object* zone = engine.CreateObject("Zone");
     icon->MovementToBuyPoint(zone->transform());
     StepSeconds(0.4f);
-    EXPECT_EQ(icon->transform().position(), CollectibleController::kParkedAt);
+    EXPECT_EQ(icon->transform().position(), pool->GetWaitPosition());
 }
 
 TEST_F(CollectibleTest, ResetCollectibleReturnsToThePoolOfItsKind)

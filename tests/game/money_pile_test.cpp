@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/headless_audio_output.h"
 #include "engine/content/content.h"
 #include "game/managers/audio_manager.h"
 #include "game/managers/ui_manager.h"
@@ -62,6 +64,11 @@ protected:
         o->AddComponent<game::AudioManager>()->cash = engine.Get<engine::Content>().Asset<engine::AudioClip>("cash");
         o->SetActive(true);
         return source;
+    }
+    int CashSoundsPlayed()
+    {
+        const auto& played = engine.Get<engine::Audio>().headless()->played();
+        return static_cast<int>(std::count_if(played.begin(), played.end(), [](const engine::Voice& v) { return v.clip == "cash"; }));
     }
     TestPayer* MakePayer()
     {
@@ -161,7 +168,7 @@ TEST_F(MoneyPileTest, RestoredBillsFillTheGridLayerByLayer)
 TEST_F(MoneyPileTest, PickUpOfARestoredPileCreditsTheHiddenUnitsAtOnceThenOnePerBill)
 {
     PileEvents events;
-    engine::AudioSource* sound = MakeAudio();
+    MakeAudio();
     MoneyManager* pile = RestoredPile(85);
     Steps(1);
     EXPECT_EQ(pile->visibleBills(), 80);
@@ -176,7 +183,7 @@ TEST_F(MoneyPileTest, PickUpOfARestoredPileCreditsTheHiddenUnitsAtOnceThenOnePer
     EXPECT_EQ(events.credits.size(), 81u);
     EXPECT_EQ(wallet->TotalMoney(), 85);
     EXPECT_EQ(events.gains, std::vector<int>{85});
-    EXPECT_NE(sound->clip, nullptr);
+    EXPECT_EQ(CashSoundsPlayed(), 1);
     EXPECT_EQ(StoredPile(*pile), 0.0f);
     EXPECT_EQ(StoredWallet(), 85);
 }

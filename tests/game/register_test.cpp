@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/tweens/tween.h"
 #include "game/utilities/events.h"
 #include "station_fixture.h"
 
@@ -147,6 +148,22 @@ TEST_F(RegisterTest, APlayerChecksInOnePassengerPerCycle)
     EXPECT_NEAR(glm::distance(playerController->transform().position(), desk->sitPos->position()), 0.0f, 1e-3f);
 }
 
+TEST_F(RegisterTest, APlayerSeatedAboveTheSeatPointIsNotPulledAgain)
+{
+    Build(0);
+    engine::Collider& player = MakePlayer();
+    desk->PlayerEntered(player);
+    Run(3.0f);
+    engine::Transform& body = playerController->transform();
+    ASSERT_NEAR(glm::distance(body.position(), desk->sitPos->position()), 0.0f, 1e-3f);
+    // Where a character controller keeps a body: its skin's width above the floor.
+    const glm::vec3 resting = body.position() + glm::vec3(0.0f, 0.02f, 0.0f);
+    body.SetPosition(resting);
+    Run(1.0f);
+    EXPECT_EQ(engine.Get<engine::Tweens>().activeCount(), 0u);
+    EXPECT_EQ(body.position(), resting);
+}
+
 TEST_F(RegisterTest, LeavingDuringTheFillServesNobodyAndEmptiesTheSlider)
 {
     Build(6);
@@ -197,10 +214,17 @@ TEST_F(RegisterTest, ReEnteringWhileACycleRunsIsIgnored)
 
 TEST_F(RegisterTest, ACycleThatFindsNobodyRaisesNoTutorialStep)
 {
-    Build(0);
+    Build(6, 4, 1);
     engine::Collider& player = MakePlayer();
+    FillQueue();
     desk->PlayerEntered(player);
-    Run(3.0f);
+    Run(0.5f);
+    ASSERT_GT(desk->slider->value(), 0.0f) << "the fill has started";
+    // Another passenger takes the x-ray's only slot while the bar fills.
+    ASSERT_FALSE(pool->clientList.empty());
+    xray->GetTarget(*pool->clientList.front());
+    Run(1.0f);
+    EXPECT_EQ(desk->served(), 0);
     EXPECT_EQ(tutorialSteps, 0);
 }
 
@@ -267,8 +291,10 @@ TEST_F(RegisterWorkerTest, StartingAWorkerStandsASeatedPlayerUp)
     engine::Collider& player = MakePlayer();
     desk->PlayerEntered(player);
     Run(0.5f);
+    ASSERT_TRUE(playerBody->GetBool("Sit")) << "standing still, the player sits";
     Hire();
     EXPECT_FALSE(desk->_isPlayerHere);
+    EXPECT_FALSE(playerBody->GetBool("Sit"));
 }
 
 TEST_F(RegisterTest, SceneDataThatWouldJamTheRoadIsALoadError)

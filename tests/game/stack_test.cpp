@@ -130,6 +130,8 @@ protected:
     void SetUp() override
     {
         MakePools();
+        // Away from the default, so icons are seen to park with the pool.
+        pool->objectWaitPosition = {-300.0f, 500.0f, 250.0f};
         MakePlayer(2);
         zone = engine.CreateObject("BuyZone");
         zone->transform().SetPosition({4.0f, 0.0f, 4.0f});
@@ -150,8 +152,8 @@ TEST_F(PaymentIconTest, TwoIconsAlternateAndEachJumpEndsParked)
     }
     EXPECT_EQ(used, (std::vector<const game::CollectibleController*>{first, second, first}));
     StepSeconds(0.4f);
-    EXPECT_EQ(first->transform().position(), game::CollectibleController::kParkedAt);
-    EXPECT_EQ(second->transform().position(), game::CollectibleController::kParkedAt);
+    EXPECT_EQ(first->transform().position(), pool->GetWaitPosition());
+    EXPECT_EQ(second->transform().position(), pool->GetWaitPosition());
 }
 
 TEST_F(PaymentIconTest, ARelaunchedIconIsNotParkedByItsOldJump)
@@ -163,7 +165,7 @@ TEST_F(PaymentIconTest, ARelaunchedIconIsNotParkedByItsOldJump)
     player->MoneyPayment(zone->transform());
     // Past the end of the first jump, before the end of the second.
     Steps(14);
-    EXPECT_NE(icon->transform().position(), game::CollectibleController::kParkedAt);
+    EXPECT_NE(icon->transform().position(), pool->GetWaitPosition());
 }
 
 TEST_F(StackTest, PaymentWithoutIconsIsSkipped)

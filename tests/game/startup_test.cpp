@@ -161,6 +161,47 @@ TEST(ObjectPooling, TemplatesAreUsedInTurnAndEverythingIsParkedUnderThePool)
     EXPECT_EQ(pools->collectiblePool[0]._collectibleControllers[0]->transform().position(), pools->GetWaitPosition());
 }
 
+// A template that would collect itself on start, named where a pool or the
+// player's payment icons would use it.
+struct SelfCollectingCase {
+    const char* name;
+    const char* scene;
+    const char* file;
+    friend void PrintTo(const SelfCollectingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SelfCollectingTemplate : public ::testing::TestWithParam<SelfCollectingCase> {};
+
+TEST_P(SelfCollectingTemplate, IsALoadErrorNamingTheTemplate)
+{
+    engine::EngineOptions o;
+    o.contentDir = std::string(CONCOURSE_CONTENT_DIR) + "/../tests/fixtures/content";
+    Engine engine(o);
+    engine::ObjectBuilder builder(engine, engine.Get<engine::Content>());
+    try {
+        builder.BuildScene("waiting.json", engine::Json::parse(GetParam().scene));
+        FAIL() << "a self-collecting template loaded";
+    } catch (const engine::ContentLoadError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(GetParam().file), std::string::npos) << message;
+        EXPECT_NE(message.find("_collectibleCollectType must be \"Null\""), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PooledTemplates, SelfCollectingTemplate,
+    ::testing::Values(
+        SelfCollectingCase{"PooledCollectible", R"({"objects": [{"name": "Pools", "components": [{"type": "ObjectPooling",
+            "collectiblePool": [{"collectibleTemplate": "templates/self_collecting_coin.json", "poolCount": 2}]}]}]})",
+                           "templates/self_collecting_coin.json"},
+        SelfCollectingCase{"PooledChildOfATemplate", R"({"objects": [{"name": "Pools", "components": [{"type": "ObjectPooling",
+            "collectiblePool": [{"collectibleTemplate": "templates/coin_in_a_box.json", "poolCount": 2}]}]}]})",
+                           "templates/coin_in_a_box.json"},
+        SelfCollectingCase{"PaymentIcon", R"({"objects": [{"name": "Player", "components": [{"type": "PlayerController",
+            "moneyIconTemplate": "templates/self_collecting_coin.json"}]}]})",
+                           "templates/self_collecting_coin.json"}),
+    [](const ::testing::TestParamInfo<SelfCollectingCase>& info) { return std::string(info.param.name); });
+
 // Two piles, one deeper in the tree, showing 79 and 1 bills at most.
 engine::Json PilesScene(int bills)
 {

@@ -157,11 +157,13 @@ protected:
         return block;
     }
 
-    // A stand-in player body: a solid capsule carrying PlayerController.
+    // A stand-in player body: a solid capsule carrying PlayerController, and
+    // an animated body that shows what the player does.
     engine::Collider& MakePlayer()
     {
         engine::Object* o = engine.CreateObject("Player");
         o->transform().SetPosition({30, 0, 30});
+        playerBody = engine.CreateObject("Body", &o->transform())->AddComponent<engine::Animator>();
         playerController = o->AddComponent<game::PlayerController>();
         return *o->AddComponent<engine::CapsuleCollider>();
     }
@@ -177,6 +179,7 @@ protected:
     engine::Object* poolObject = nullptr;
     game::ObjectPooling* pool = nullptr;
     game::PlayerController* playerController = nullptr;
+    engine::Animator* playerBody = nullptr;
 };
 
 }  // namespace station_testing

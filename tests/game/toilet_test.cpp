@@ -157,8 +157,11 @@ TEST_P(ToiletDoubleCleaningTest, ListsTheStallFreeOnceAndItServesTheNextPassenge
     EXPECT_EQ(cleanersSentHome, c.cleaners);
     // Only the cleaning that returned the stall to service pays, and only a player's.
     EXPECT_LE(coins, 3);
-    if (!c.player) EXPECT_EQ(coins, 0);
-    if (c.player && c.cleaners == 0) EXPECT_EQ(coins, 3);
+    if (!c.player) {
+        EXPECT_EQ(coins, 0);
+    } else if (c.cleaners == 0) {
+        EXPECT_EQ(coins, 3);
+    }
     StepOut();
 
     game::RegisterClientController* first = SendPassenger();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/vector_math.h"
 #include "engine/tweens/transform_tweens.h"
 #include "game/managers/audio_manager.h"
 #include "game/utilities/events.h"
@@ -169,12 +170,13 @@ engine::Routine ServiceDesk::CheckPlayerWalking()
 }
 
 // A player already on the seat point is left alone, so standing still
-// starts no new tweens.
+// starts no new tweens. Only the floor position counts: the character
+// controller keeps the body its skin's width above the seat's height.
 void ServiceDesk::PullPlayerToSeat(PlayerController& p) const
 {
     if (!sitPos) return;
     engine::Transform& t = p.transform();
-    const bool there = glm::distance(t.position(), sitPos->position()) < kSeatedEpsilon &&
+    const bool there = glm::length(engine::Flatten(t.position() - sitPos->position())) < kSeatedEpsilon &&
                        std::abs(glm::dot(t.rotation(), sitPos->rotation())) > 1.0f - kSeatedEpsilon;
     if (there) return;
     engine::MoveTo(t, sitPos->position(), kPullSeconds);
