@@ -148,7 +148,9 @@ TEST_F(SaveFolderTest, APileAmountPastAnyRangeStartsClampedAndNamesItsKey)
     StorePref(data, "register_MoneyAmount1", "float", 1e308);
     ASSERT_EQ(Play("8"), 0) << Errors();
     EXPECT_NE(Errors().find("'register_MoneyAmount1'"), std::string::npos) << Errors();
-    for (const auto& pile : ReadJson(report)["piles"]) {
+    // Kept in a local: a range-for over a member of a temporary reads freed memory.
+    const nlohmann::json played = ReadJson(report);
+    for (const auto& pile : played["piles"]) {
         if (pile["id"] != "register") continue;
         EXPECT_EQ(pile["amount"], 1 << 24);
         EXPECT_EQ(pile["visibleBills"], 80);
