@@ -46,16 +46,6 @@ json ReadJson(const std::filesystem::path& file)
 
 void WriteJson(const std::filesystem::path& file, const json& j) { std::ofstream(file) << j.dump(1); }
 
-// The child named `name` of an object tree.
-json& Child(json& parent, const std::string& name)
-{
-    for (json& c : parent["children"])
-        if (c.value("name", "") == name) return c;
-    ADD_FAILURE() << "no child " << name;
-    static json none;
-    return none;
-}
-
 void RemoveChild(json& parent, const std::string& name)
 {
     json& children = parent["children"];

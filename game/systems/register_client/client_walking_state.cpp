@@ -4,28 +4,11 @@
 
 namespace game {
 
-namespace {
-// The agent stops within float error of its stopping distance.
-constexpr float kArrivalSlack = 0.01f;
-
-engine::Routine Settle(bool& isStarted)
-{
-    co_await engine::WaitSeconds(ClientWalkingState::kSettleSeconds);
-    isStarted = true;
-}
-}  // namespace
-
-void ClientWalkingState::StartSettle(RegisterClientController& client)
-{
-    isStarted = false;
-    settle_.Stop();
-    settle_ = client.StartRoutine(Settle(isStarted));
-}
+void ClientWalkingState::StartSettle(RegisterClientController& client) { settle_.Start(client, isStarted); }
 
 bool ClientWalkingState::TakeArrival()
 {
-    if (!isStarted || !agent) return false;
-    if (agent->distanceLeft() > agent->stoppingDistance + kArrivalSlack) return false;
+    if (!isStarted || !agent || !AgentSettle::Arrived(agent.get())) return false;
     isStarted = false;
     return true;
 }

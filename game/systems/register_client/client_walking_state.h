@@ -1,14 +1,14 @@
 #pragma once
 // What the walking states share: arrival is tested only after a 0.2 s
 // settle that follows each new destination.
-#include "engine/routines/routine.h"
+#include "game/systems/agent_settle.h"
 #include "game/systems/register_client/client_base_state.h"
 
 namespace game {
 
 class ClientWalkingState : public ClientBaseState {
 public:
-    static constexpr float kSettleSeconds = 0.2f;
+    static constexpr float kSettleSeconds = AgentSettle::kSeconds;
 
     bool isStarted = false;
 
@@ -20,7 +20,7 @@ protected:
     bool TakeArrival();
 
 private:
-    engine::RoutineHandle settle_;
+    AgentSettle settle_;
 };
 
 }  // namespace game

@@ -4,27 +4,8 @@
 
 namespace game {
 
-namespace {
-// The agent stops within float error of its stopping distance.
-constexpr float kArrivalSlack = 0.01f;
+bool ToiletWorkerBaseState::Arrived() const { return AgentSettle::Arrived(agent.get()); }
 
-engine::Routine Settle(bool& flag)
-{
-    co_await engine::WaitSeconds(ToiletWorkerBaseState::kSettleSeconds);
-    flag = true;
-}
-}  // namespace
-
-bool ToiletWorkerBaseState::Arrived() const
-{
-    return !agent || agent->distanceLeft() <= agent->stoppingDistance + kArrivalSlack;
-}
-
-void ToiletWorkerBaseState::StartSettle(ToiletWorkerController& host, bool& flag)
-{
-    flag = false;
-    settle_.Stop();
-    settle_ = host.StartRoutine(Settle(flag));
-}
+void ToiletWorkerBaseState::StartSettle(ToiletWorkerController& host, bool& flag) { settle_.Start(host, flag); }
 
 }  // namespace game

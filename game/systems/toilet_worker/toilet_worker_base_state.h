@@ -4,7 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/ref.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/routines/routine.h"
+#include "game/systems/agent_settle.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ class ToiletWorkerController;
 
 class ToiletWorkerBaseState {
 public:
-    static constexpr float kSettleSeconds = 0.2f;
+    static constexpr float kSettleSeconds = AgentSettle::kSeconds;
 
     virtual ~ToiletWorkerBaseState() = default;
 
@@ -39,7 +39,7 @@ protected:
     engine::Ref<engine::Animator> anim;
 
 private:
-    engine::RoutineHandle settle_;
+    AgentSettle settle_;
 };
 
 namespace ToiletWorkerAnimation {
