@@ -1,4 +1,5 @@
 #include "game/managers/analytics_startup.h"
+#include "game/utilities/persistent_instance.h"
 
 #include "engine/analytics/analytics.h"
 #include "engine/content/component_registry.h"
@@ -16,12 +17,7 @@ void AnalyticsStartup::DeclareFields(engine::FieldTable<AnalyticsStartup>& f)
 
 void AnalyticsStartup::Wake()
 {
-    if (instance) {
-        engine().Destroy(&object());
-        return;
-    }
-    instance.Reset(this);
-    engine().KeepAcrossScenes(&object());
+    ClaimPersistentInstance(instance, *this);
 }
 
 void AnalyticsStartup::Start()

@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/storage/prefs.h"
 #include "game/utilities/events.h"
+#include "game/utilities/persistent_instance.h"
 
 namespace game {
 
@@ -29,12 +30,7 @@ void GameManager::Wake()
     auto& device = engine().Get<engine::Device>();
     device.SetVSyncCount(0);
     device.SetTargetFrameRate(kFrameRate);
-    if (Instance) {
-        engine().Destroy(&object());
-    } else {
-        Instance.Reset(this);
-        engine().KeepAcrossScenes(&object());
-    }
+    ClaimPersistentInstance(Instance, *this);
     device.SetLogEnabled(false);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/device/device.h"
 #include "engine/scenes/scenes.h"
 #include "game/utilities/events.h"
+#include "game/utilities/persistent_instance.h"
 
 namespace game {
 
@@ -43,12 +44,7 @@ void SDKManager::Log(const std::string& line) const { engine().Get<engine::Devic
 
 void SDKManager::Wake()
 {
-    if (Instance) {
-        engine().Destroy(&object());
-    } else {
-        Instance.Reset(this);
-        engine().KeepAcrossScenes(&object());
-    }
+    ClaimPersistentInstance(Instance, *this);
     UseSettings();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/tweens/transform_tweens.h"
 #include "game/utilities/events.h"
+#include "game/utilities/persistent_instance.h"
 
 namespace game {
 
@@ -45,12 +46,7 @@ void UIManager::DeclareFields(engine::FieldTable<UIManager>& f)
 
 void UIManager::Wake()
 {
-    if (Instance) {
-        engine().Destroy(&object());
-        return;
-    }
-    Instance.Reset(this);
-    engine().KeepAcrossScenes(&object());
+    ClaimPersistentInstance(Instance, *this);
 }
 
 void UIManager::OnEnabled()
