@@ -4,6 +4,7 @@
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/sprite.h"
 #include "game/utilities/events.h"
 
 namespace game {
@@ -14,7 +15,8 @@ namespace {
 
 void ShowIcon(engine::Image* image, const DailyReward& reward)
 {
-    if (image && !reward.icon.empty()) image->sprite = reward.icon;
+    if (image && !reward.icon.empty())
+        engine::ShowSprite(*image, engine::Engine::Current().Get<engine::Content>(), reward.icon);
 }
 
 void ShowAmount(engine::Text* text, int amount)

@@ -8,6 +8,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/tweens/transform_tweens.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/sprite.h"
 #include "game/managers/game_manager.h"
 #include "game/systems/inventory/inventory_save_load.h"
 #include "game/utilities/events.h"
@@ -160,7 +161,7 @@ void InventoryController::ShowInfo(std::shared_ptr<Item> entry)
     const ItemData& data = *entry->Data;
     UseButton->object().SetActive(data.IsConsumable);
     if (engine::Transform* amountBox = amountText->transform().parent()) amountBox->object().SetActive(data.IsConsumable);
-    infoImage->sprite = data.Icon;
+    engine::ShowSprite(*infoImage, engine().Get<engine::Content>(), data.Icon);
     titleText->SetText(Localized(data.Name));
     descriptionText->SetText(Localized(data.description));
     amountText->SetText(std::to_string(entry->Amount));

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "engine/content/component_registry.h"
+#include "engine/content/content.h"
+#include "engine/core/engine.h"
+#include "engine/ui/sprite.h"
 #include "game/systems/inventory/inventory_controller.h"
 
 namespace game {
@@ -35,7 +38,7 @@ void InventoryUI::UpdateUI(std::shared_ptr<Item> item, InventoryController& cont
         ItemAmountText->SetText("x" + std::to_string(currentItem->Amount));
         ItemAmountText->object().SetActive(currentItem->Amount != 0);
     }
-    if (ItemIconImage) ItemIconImage->sprite = currentItem->Data->Icon;
+    if (ItemIconImage) engine::ShowSprite(*ItemIconImage, engine().Get<engine::Content>(), currentItem->Data->Icon);
 }
 
 void InventoryUI::OnPointerDown()
