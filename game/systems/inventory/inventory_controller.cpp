@@ -101,7 +101,7 @@ void InventoryController::UpdateUI()
     ClearSlots();
     for (const auto& entry : Items) {
         AddSlot(filledSlotTemplate);
-        if (InventoryUI* slot = activeUISlots.back().get()) slot->UpdateUI(entry, *this);
+        activeUISlots.back()->UpdateUI(entry, *this);
     }
     for (int empty = 0; empty < kMinimumSlots - static_cast<int>(Items.size()); ++empty) AddSlot(emptySlotTemplate);
     InventorySaveLoad::SaveInventory(Items);
@@ -124,7 +124,9 @@ void InventoryController::AddSlot(const engine::Template& slotTemplate)
 {
     engine::Object* object = engine().Get<engine::Content>().Instantiate(slotTemplate, ItemContainer.get());
     object->SetName("Slot" + std::to_string(activeUISlots.size()));
-    activeUISlots.emplace_back(object->GetComponent<InventoryUI>());
+    // Every slot is tracked, so a template without the slot component still leaves with the next rebuild.
+    auto* slot = object->GetComponent<InventoryUI>();
+    activeUISlots.emplace_back(slot ? slot : object->AddComponent<InventoryUI>());
 }
 
 void InventoryController::AddItem(const ItemData* data, int amount)
