@@ -12,6 +12,7 @@
 #include "app/game_process.h"
 #include "app/game_session.h"
 #include "app/input_script.h"
+#include "engine/ads/ad_service.h"
 #include "engine/device/device.h"
 #include "engine/storage/prefs.h"
 
@@ -113,6 +114,24 @@ TEST_F(StaffRunTest, ADoubleTapWhileThePanelClosesBuysOnce)
     EXPECT_EQ(run.tickets, 10 - 2);
     EXPECT_TRUE(Register(run)["working"]);
     EXPECT_LT(Register(run)["remaining"].get<float>(), kHireSeconds);
+}
+
+TEST_F(StaffRunTest, AnAdHireIsHonouredOnceWhenTheRewardArrivesTwiceAndTheCardOffersMore)
+{
+    const auto payTwice = [](engine::Engine& engine) { engine.Get<engine::ads::AdService>().script().repeatEarned = true; };
+    const StaffRun run = Play(HireScript(R"(, {"at": 13, "press": "HUD/Hire/Register/Ad"})"), 20.0, {}, payTwice);
+    EXPECT_EQ(run.report["ads"]["rewardsClaimed"], nlohmann::json::array({"Check-in clerk"}));
+    EXPECT_TRUE(Register(run)["working"]);
+    EXPECT_LT(Register(run)["remaining"].get<float>(), kHireSeconds) << "a repeated reward hires nobody";
+
+    // In the last 30 s the card's ad button buys another full hire.
+    const float left = Register(run)["remaining"].get<float>();
+    const double late = 12.0 + left - 20.0;
+    const StaffRun extended = Play(R"([{"at": )" + std::to_string(late) +
+                                       R"(, "press": "HUD/Hire/Cards/Register/Ad"}])",
+                                   late + 5.0);
+    EXPECT_TRUE(Register(extended)["working"]);
+    EXPECT_GT(Register(extended)["remaining"].get<float>(), kHireSeconds);
 }
 
 TEST_F(StaffRunTest, APermanentDeskWorkerFallsAsleepShowsTheWarningAndTheSlapWakesIt)
