@@ -15,6 +15,8 @@
 #include "engine/ads/ad_service.h"
 #include "engine/device/device.h"
 #include "engine/storage/prefs.h"
+#include "game/systems/toilet_cleaner/toilet_cleaner_controller.h"
+#include "game/systems/vehicle_cleaner/vehicle_cleaner_controller.h"
 
 namespace {
 
@@ -23,6 +25,11 @@ constexpr float kHireSeconds = 240.0f;
 // The register and the x-ray bought (the x-ray takes the register's passengers).
 const std::map<std::string, int> kSeed = {{"BuyControllerID:1-0", 25}, {"BuyControllerID:1-1", 35},
                                           {"MoneyBalance", 1000}, {"TicketBalance", 10}};
+// Every station bought, and money for every hire.
+const std::map<std::string, int> kEveryStation = {
+    {"BuyControllerID:1-0", 25},  {"BuyControllerID:1-1", 35},  {"BuyControllerID:1-2", 40},
+    {"BuyControllerID:1-3", 120}, {"BuyControllerID:1-4", 400}, {"BuyControllerID:1-5", 600},
+    {"MoneyBalance", 3000}};
 
 // Onto the register's spot, the presses, then away to the spawn point.
 std::string HireScript(const std::string& presses)
@@ -35,6 +42,8 @@ struct StaffRun {
     nlohmann::json report;
     std::map<std::string, bool> shown;
     int tickets = 0;
+    int stallsCleaned = 0;
+    int patchesCleaned = 0;
 };
 
 class StaffRunTest : public ::testing::Test {
@@ -50,7 +59,7 @@ protected:
         engine::Engine& engine = session.engine();
         engine.Get<engine::Device>().SetLogEnabled(false);
         if (!seeded_) {
-            for (const auto& [key, value] : kSeed) engine.Get<engine::Prefs>().SetInt(key, value);
+            for (const auto& [key, value] : seed) engine.Get<engine::Prefs>().SetInt(key, value);
             seeded_ = true;
         }
         if (before) before(engine);
@@ -70,12 +79,17 @@ protected:
             run.shown[path] = o && o->activeInHierarchy();
         }
         run.tickets = engine.Get<engine::Prefs>().GetInt("TicketBalance", -1);
+        for (engine::Component* c : engine.components()) {
+            if (const auto* t = dynamic_cast<const game::ToiletCleanerController*>(c)) run.stallsCleaned += t->cleaned();
+            if (const auto* v = dynamic_cast<const game::VehicleCleanerController*>(c)) run.patchesCleaned += v->cleaned();
+        }
         return run;
     }
     static const nlohmann::json& Register(const StaffRun& run) { return run.report["staff"][0]; }
     nlohmann::json SavedFile() const { return game_process::ReadJson(dir.path() / "workerData.json"); }
 
     testing_support::TempDir dir;
+    std::map<std::string, int> seed = kSeed;
 
 private:
     bool seeded_ = false;
@@ -178,6 +192,35 @@ TEST_F(StaffRunTest, MissingNullAndUnknownMembersReadAsDefaults)
     EXPECT_FALSE(Register(run)["permanent"]);
     EXPECT_GT(Register(run)["remaining"].get<float>(), kHireSeconds - 5.0f) << "a remaining time of 0 is a full hire";
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "workerData.json.bad"));
+}
+
+// The player hires every desk and both cleaners, then idles at the spawn point.
+TEST_F(StaffRunTest, CleanersHiredOnTheirSpotsKeepTheToiletsAndTheVehicleGoing)
+{
+    seed = kEveryStation;
+    const StaffRun run = Play(R"([
+      {"at": 8, "walkTo": "Game/Stations/Register/HiringSpot", "within": 0.3},
+      {"at": 12, "press": "HUD/Hire/Register/Money"},
+      {"at": 13, "walkTo": "Game/Stations/Xray/HiringSpot", "within": 0.3},
+      {"at": 20, "press": "HUD/Hire/Xray/Money"},
+      {"at": 21, "walkTo": "Game/Stations/Toilets/HiringSpot", "within": 0.3},
+      {"at": 34, "press": "HUD/Hire/Toilets/Money"},
+      {"at": 35, "walkTo": "Game/Stations/Vehicle/HiringSpot", "within": 0.3},
+      {"at": 52, "press": "HUD/Hire/Vehicle/Money"},
+      {"at": 53, "walkTo": "Game/Stations/Taxi/HiringSpot", "within": 0.3},
+      {"at": 72, "press": "HUD/Hire/Taxi/Money"},
+      {"at": 73, "walkTo": "Game/Points/Spawn", "within": 1}
+    ])",
+                              240.0);
+    for (const nlohmann::json& member : run.report["staff"]) {
+        EXPECT_TRUE(member["working"]) << member;
+        EXPECT_TRUE(member["permanent"]) << member;
+    }
+    EXPECT_GT(run.stallsCleaned, 0);
+    EXPECT_GT(run.patchesCleaned, 0);
+    EXPECT_GE(run.report["stations"]["vehicle"]["trips"].get<int>(), 3);
+    EXPECT_GT(run.report["stations"]["toilets"]["uses"].get<int>(), 0);
+    EXPECT_LE(run.report["stations"]["toilets"]["dirty"].get<int>(), 1);
 }
 
 }  // namespace

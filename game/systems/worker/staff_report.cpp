@@ -13,8 +13,9 @@ namespace {
 
 std::string StateOf(const WorkerController& spot)
 {
-    if (const auto* walker = dynamic_cast<const IStaffState*>(spot.worker()); walker && spot.isActive)
-        return walker->StaffStateName();
+    // Walking staff finish their errand after a hire: their own state tells.
+    if (const auto* walker = dynamic_cast<const IStaffState*>(spot.worker()))
+        if (std::string state = walker->StaffStateName(); !state.empty()) return state;
     if (!spot.isActive) return "off";
     return spot.isSleeping ? "sleeping" : "working";
 }
