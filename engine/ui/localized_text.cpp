@@ -2,6 +2,7 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/content/content.h"
+#include "engine/core/engine.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -30,6 +31,12 @@ const std::string& TextEntry::In(const std::string& language) const
     for (const Translation& t : texts)
         if (t.language == language) return t.text;
     return texts.empty() ? kNoText : texts.front().text;
+}
+
+std::string LookUpText(const std::string& keyOrText)
+{
+    const TextEntry* entry = Engine::Current().Get<Content>().Asset<TextEntry>(keyOrText);
+    return entry ? entry->In(kShownLanguage) : keyOrText;
 }
 
 void LocalizedText::DeclareFields(FieldTable<LocalizedText>& f) { f("key", &LocalizedText::key); }

@@ -29,6 +29,9 @@ public:
     static void DeclareFields(FieldTable<TextEntry>& f);
 };
 
+// The shown text of a key; a text that is not a key comes back unchanged.
+std::string LookUpText(const std::string& keyOrText);
+
 class LocalizedText : public Component {
 public:
     const TextEntry* key = nullptr;
