@@ -11,6 +11,8 @@ namespace game {
 struct RewardedSaveData {
     std::string title;
     float remainingTime = 0.0f;
+
+    bool operator==(const RewardedSaveData&) const = default;
 };
 
 struct RewardedSaveFile {
