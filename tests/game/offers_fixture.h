@@ -29,12 +29,14 @@ struct OfferRun {
 
 using EngineHook = std::function<void(engine::Engine&)>;
 
-// `before` runs before the first frame; `each` after every frame once the game scene is up.
+// `before` runs before the first frame; `each` after every frame once the
+// game scene is up. The content is the game's own unless given.
 inline OfferRun Play(const std::filesystem::path& data, const std::string& script, double seconds,
-                     const EngineHook& before = {}, const std::function<void(engine::Engine&, double sinceStart)>& each = {})
+                     const EngineHook& before = {}, const std::function<void(engine::Engine&, double sinceStart)>& each = {},
+                     const std::filesystem::path& content = CONCOURSE_CONTENT_DIR)
 {
     app::Options options;
-    options.contentDir = CONCOURSE_CONTENT_DIR;
+    options.contentDir = content;
     options.dataDir = data;
     app::GameSession session(options);
     engine::Engine& engine = session.engine();

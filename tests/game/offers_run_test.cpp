@@ -2,9 +2,14 @@
 // offer panel opens and takes the offer with an ad or with tickets.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "../engine/temp_dir.h"
+#include "engine/animation/animator.h"
+#include "engine/core/object.h"
+#include "game/systems/offers/rewarded_manager.h"
 #include "offers_fixture.h"
 
 namespace {
@@ -23,10 +28,14 @@ constexpr const char* kStandOnMoney = R"([
   {"at": 33, "walkTo": "Game/Offers/Money0", "within": 0.3}
 ])";
 
-TEST(OfferRun, AMoneyZoneOpensThePanelWithItsNextPayouts)
+TEST(OfferRun, AMoneyZoneOpensThePanelWithItsNextPayoutsAndItsBagPlays)
 {
     testing_support::TempDir dir;
-    const auto run = Play(dir.path(), kStandOnMoney, 38.0);
+    bool bagPlaying = false;
+    const auto run = Play(dir.path(), kStandOnMoney, 38.0, {}, [&bagPlaying](engine::Engine& engine, double) {
+        bagPlaying = engine.Find("Game/Offers/Money0/MoneyBag")->GetComponent<engine::Animator>()->GetBool("Play");
+    });
+    EXPECT_TRUE(bagPlaying);
     const auto& panel = run.report["offers"]["panel"];
     EXPECT_EQ(panel["open"], true);
     EXPECT_EQ(panel["title"], "Free money");
@@ -85,6 +94,37 @@ TEST(OfferRun, AnAdClosedEarlyPaysNothingAndClosesThePanel)
     EXPECT_EQ(run.report["wallet"]["money"], 0);
     EXPECT_EQ(run.report["offers"]["moneyRewardCounter"], 0);
     EXPECT_EQ(run.report["offers"]["panel"]["open"], false);
+}
+
+// A stable zone pays its first entry on every claim and never counts (the
+// copy zone, which would count, gets an identifier of its own here).
+TEST(OfferRun, AStableZonePaysTheSameEveryTime)
+{
+    testing_support::TempDir dir;
+    const auto content = dir.path() / "content";
+    std::filesystem::copy(CONCOURSE_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const auto file = content / "templates/offers/offers.json";
+    nlohmann::json offers = nlohmann::json::parse(std::ifstream(file));
+    for (auto& zone : offers["children"])
+        if (zone["name"] == "Money0") zone["components"][1]["isRewardStable"] = true;
+        else if (zone["name"] == "Money1") zone["components"][1]["rewardedAttributes"]["title"] = "another.offer";
+    std::ofstream(file) << offers.dump(1);
+
+    // Money0 shows again 50.3 s after the start, at the point nearest the player.
+    constexpr const char* kTwice = R"([
+      {"at": 33, "walkTo": "Game/Offers/Money0", "within": 0.3},
+      {"at": 38, "press": "HUD/Offers/Watch"},
+      {"at": 57, "walkTo": "Game/Offers/Money0", "within": 0.3},
+      {"at": 62, "press": "HUD/Offers/Watch"}
+    ])";
+    std::string description;
+    const auto run = Play(dir.path() / "data", kTwice, 63.0, {}, [&description](engine::Engine&, double) {
+        if (const auto* panel = game::RewardedManager::Instance.get(); panel && panel->isOpen())
+            description = panel->rewardDescriptionText->text();
+    }, content);
+    EXPECT_EQ(description, "$100");
+    EXPECT_EQ(run.report["wallet"]["money"], 200);
+    EXPECT_EQ(run.report["offers"]["moneyRewardCounter"], 0);
 }
 
 }  // namespace
