@@ -2,6 +2,7 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/content/content.h"
+#include "engine/core/engine.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -32,10 +33,15 @@ const std::string& TextEntry::In(const std::string& language) const
     return texts.empty() ? kNoText : texts.front().text;
 }
 
-std::string LookUpText(Content& content, const std::string& key)
+std::string LookUpText(Content& content, const std::string& keyOrText)
 {
-    const TextEntry* entry = content.Asset<TextEntry>(key);
-    return entry ? entry->In(kShownLanguage) : key;
+    const TextEntry* entry = content.Asset<TextEntry>(keyOrText);
+    return entry ? entry->In(kShownLanguage) : keyOrText;
+}
+
+std::string LookUpText(const std::string& keyOrText)
+{
+    return LookUpText(Engine::Current().Get<Content>(), keyOrText);
 }
 
 void LocalizedText::DeclareFields(FieldTable<LocalizedText>& f) { f("key", &LocalizedText::key); }

@@ -31,9 +31,11 @@ public:
 
 class Content;
 
-// The shown text of key; the key itself when no entry holds it (texts looked
-// up by code, not checked when content loads).
-std::string LookUpText(Content& content, const std::string& key);
+// The shown text of a key; a text that is not a key comes back unchanged
+// (texts looked up by code are not checked when content loads).
+std::string LookUpText(Content& content, const std::string& keyOrText);
+// The same in the current engine's content.
+std::string LookUpText(const std::string& keyOrText);
 
 class LocalizedText : public Component {
 public:
