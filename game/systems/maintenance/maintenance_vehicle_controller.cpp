@@ -106,7 +106,7 @@ void MaintenanceVehicleController::Start()
         slider->SetValue(0.0f);
         slider->transform().SetLocalScale(glm::vec3(0.0f));
     }
-    CreateVehicle(vehicleMaintenanceModels);
+    CreateVehicle(vehicleMaintenanceModels, builtOilVehicles_);
     if (currentVehicle_) {
         currentVehicle_->transform().SetLocalScale(glm::vec3(0.0f));
         engine::ScaleTo(currentVehicle_->transform(), 1.0f, kAppearSeconds);
@@ -119,17 +119,26 @@ void MaintenanceVehicleController::OnDestroyed()
     if (MaintenanceVehicleManager* manager = Manager()) manager->RemoveWaiting(*this);
 }
 
-void MaintenanceVehicleController::CreateVehicle(const std::vector<engine::Template>& models)
+void MaintenanceVehicleController::CreateVehicle(const std::vector<engine::Template>& models,
+                                                 std::vector<engine::Ref<engine::Object>>& built)
 {
+    if (currentVehicle_) currentVehicle_->SetActive(false);
     currentModel.Reset();
     currentVehicle_.Reset();
     if (models.empty() || !shipParent) return;
-    const int index = engine().Get<engine::Random>().Range(0, static_cast<int>(models.size()));
-    engine::Object* made = engine().Get<engine::Content>().Instantiate(models[static_cast<size_t>(index)], shipParent.get());
-    if (!made) return;
-    currentVehicle_.Reset(made);
-    if (const auto* model = made->GetComponentInChildren<MaintenanceVehicleModelController>(true))
+    built.resize(models.size());
+    const size_t index = static_cast<size_t>(engine().Get<engine::Random>().Range(0, static_cast<int>(models.size())));
+    if (!built[index]) built[index].Reset(engine().Get<engine::Content>().Instantiate(models[index], shipParent.get()));
+    engine::Object* vehicle = built[index].get();
+    if (!vehicle) return;
+    vehicle->SetActive(true);
+    currentVehicle_.Reset(vehicle);
+    if (const auto* model = vehicle->GetComponentInChildren<MaintenanceVehicleModelController>(true))
         currentModel = model->skinnedMesh;
+    if (currentModel) {
+        engine::KillTweensOf(currentModel.get());
+        SetLook(0.0f);
+    }
 }
 
 // ---- Waiting and oiling ----
@@ -259,8 +268,8 @@ void MaintenanceVehicleController::VehicleMovement()
 
 void MaintenanceVehicleController::SwapVehicle()
 {
-    if (currentVehicle_) engine::Destroy(currentVehicle_.get());
-    CreateVehicle(vehicleCount > 0 ? vehicleModels : vehicleMaintenanceModels);
+    if (vehicleCount > 0) CreateVehicle(vehicleModels, builtRepairVehicles_);
+    else CreateVehicle(vehicleMaintenanceModels, builtOilVehicles_);
     VehicleReturning();
 }
 

@@ -97,7 +97,10 @@ private:
     MaintenanceVehicleManager* Manager() const;
     void SetPhase(Phase phase);
 
-    void CreateVehicle(const std::vector<engine::Template>& models);
+    // A random one of `models` under the holder, in place of the current one.
+    // Each template is built once and kept, hidden when not in the bay, so a
+    // vehicle change costs no building.
+    void CreateVehicle(const std::vector<engine::Template>& models, std::vector<engine::Ref<engine::Object>>& built);
     void WaitForOil();
     engine::Routine PlayerOiling();
     engine::Routine WorkerFilling(engine::Ref<WorkerMaintenanceController> worker);
@@ -126,6 +129,8 @@ private:
     int oilings_ = 0;
     int repairs_ = 0;
     engine::Ref<engine::Object> currentVehicle_;
+    std::vector<engine::Ref<engine::Object>> builtRepairVehicles_;
+    std::vector<engine::Ref<engine::Object>> builtOilVehicles_;
     engine::RoutineHandle drain_;
     engine::RoutineHandle workerOiling_;
     int shownSeconds_ = -1;
