@@ -7,11 +7,11 @@
 #include "engine/core/engine.h"
 #include "engine/storage/prefs.h"
 #include "engine/tweens/transform_tweens.h"
-#include "engine/ui/localized_text.h"
 #include "engine/ui/sprite.h"
 #include "game/managers/game_manager.h"
 #include "game/systems/inventory/inventory_save_load.h"
 #include "game/utilities/events.h"
+#include "game/utilities/localize.h"
 #include "game/utilities/pop_panel.h"
 
 namespace game {
@@ -90,11 +90,6 @@ std::vector<const ItemData*> InventoryController::Catalogue() const
     return all;
 }
 
-std::string InventoryController::Localized(const std::string& key) const
-{
-    return engine::LookUpText(key);
-}
-
 void InventoryController::UpdateUI()
 {
     if (!Validate().empty()) return;
@@ -164,8 +159,8 @@ void InventoryController::ShowInfo(std::shared_ptr<Item> entry)
     UseButton->object().SetActive(data.IsConsumable);
     if (engine::Transform* amountBox = amountText->transform().parent()) amountBox->object().SetActive(data.IsConsumable);
     engine::ShowSprite(*infoImage, engine().Get<engine::Content>(), data.Icon);
-    titleText->SetText(Localized(data.Name));
-    descriptionText->SetText(Localized(data.description));
+    titleText->SetText(Localize(data.Name));
+    descriptionText->SetText(Localize(data.description));
     amountText->SetText(std::to_string(entry->Amount));
     engine::KillTweensOf(infoPanel.get());
     engine::ScaleTo(*infoPanel, 1.0f, kInfoSeconds);
