@@ -2,6 +2,7 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/content/content.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -9,7 +10,6 @@ namespace engine {
 REGISTER_COMPONENT(LocalizedText);
 
 namespace {
-const std::string kShownLanguage = "English";
 const std::string kNoText;
 }  // namespace
 
@@ -36,7 +36,7 @@ void LocalizedText::DeclareFields(FieldTable<LocalizedText>& f) { f("key", &Loca
 
 void LocalizedText::Start()
 {
-    if (auto* text = GetComponent<Text>(); text && key) text->SetText(key->In(kShownLanguage));
+    if (auto* text = GetComponent<Text>(); text && key) text->SetText(engine().Get<Localization>().Lookup(*key));
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // A text looked up by key in data/texts.json, set on the Text of the same
-// object when it starts. Until languages can be chosen the first text of an
-// entry is shown; a key that is not in the file is a load error.
+// object when it starts, in the current language of Localization; a key that
+// is not in the file is a load error.
 #include <string>
 #include <vector>
 
