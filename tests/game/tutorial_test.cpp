@@ -245,6 +245,21 @@ TEST_F(TutorialTest, AStepsCameraTakesOverForASecondAndAHalf)
     EXPECT_FALSE(shot->activeSelf());
 }
 
+TEST_F(TutorialTest, ASequencerSwitchedOffDuringAFocusHandsTheViewBack)
+{
+    engine::Object* shot = engine.CreateObject("Shot");
+    shot->SetActive(false);
+    StandInElement element;
+    element.id = "a";
+    element.camera.Reset(shot->AddComponent<engine::VirtualCamera>());
+    MakeTutorial({Step("a")});
+    game::Events::RegisterTutorialElement.Raise(&element);
+    Seconds(1.5);
+    ASSERT_TRUE(shot->activeSelf());
+    tutorial->SetEnabled(false);
+    EXPECT_FALSE(shot->activeSelf());
+}
+
 TEST_F(TutorialTest, ALanguageChangeShowsTheStepInTheNewLanguageWithItsTrueCount)
 {
     StartTutorial({Step("a", 3)});

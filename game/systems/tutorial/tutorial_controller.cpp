@@ -1,6 +1,7 @@
 #include "game/systems/tutorial/tutorial_controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/content/component_registry.h"
 #include "engine/core/engine.h"
@@ -10,6 +11,7 @@
 #include "game/purchase_animation_controller.h"
 #include "game/systems/tutorial/quest_controller.h"
 #include "game/utilities/events.h"
+#include "game/utilities/stored_values.h"
 
 namespace game {
 
@@ -24,6 +26,11 @@ constexpr int kMoneyIcons = 3;
 void TutorialController::DeclareFields(engine::FieldTable<TutorialController>& f)
 {
     f("tutorialData", &TutorialController::tutorialData);
+}
+
+std::string TutorialController::Validate() const
+{
+    return tutorialData ? std::string() : "a tutorial needs its tutorialData";
 }
 
 void TutorialController::Wake()
@@ -46,12 +53,18 @@ void TutorialController::OnDisabled()
     Events::TutorialEvent.Remove(this, &TutorialController::OnTutorialTriggered);
     Events::RegisterTutorialElement.Remove(this, &TutorialController::RegisterElement);
     engine().Get<engine::Localization>().Unlisten(this);
+    // The focus routine stops here: its camera must not keep the view.
+    if (focused_) focused_->object().SetActive(false);
+    focused_.Reset();
 }
 
 void TutorialController::Start() { StartRoutine(Restore()); }
 
 // A tampered negative step reads as the first.
-int TutorialController::SavedStep() const { return std::max(0, engine().Get<engine::Prefs>().GetInt(GetStepKey(), 0)); }
+int TutorialController::SavedStep() const
+{
+    return LoadStoredInt(engine().Get<engine::Prefs>(), GetStepKey(), 0, std::numeric_limits<int>::max(), 0);
+}
 
 engine::Routine TutorialController::Restore()
 {
@@ -107,9 +120,11 @@ void TutorialController::ShowFromTick()
 
 engine::Routine TutorialController::FocusCamera(engine::Ref<engine::VirtualCamera> camera)
 {
+    focused_ = camera;
     camera->object().SetActive(true);
     co_await engine::WaitSeconds(kFocusSeconds);
     if (camera) camera->object().SetActive(false);
+    if (focused_ == camera) focused_.Reset();
 }
 
 void TutorialController::OnTutorialTriggered(std::string id)

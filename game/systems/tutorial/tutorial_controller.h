@@ -43,6 +43,7 @@ public:
     void RefreshCurrentStep();
 
     static void DeclareFields(engine::FieldTable<TutorialController>& f);
+    std::string Validate() const override;
 
 protected:
     void Wake() override;
@@ -66,6 +67,8 @@ private:
     bool restored_ = false;
     // Keeps a step from being shown twice when ticks overlap.
     int shownIndex_ = -1;
+    // The camera a step's focus has made live, while it is.
+    engine::Ref<engine::VirtualCamera> focused_;
     // A completion whose listeners raise the same trigger counts it once.
     bool completing_ = false;
 };

@@ -20,8 +20,8 @@ void WriteTutorial(nlohmann::json& report)
     if (tutorial) {
         engine::Prefs& prefs = engine::Engine::Current().Get<engine::Prefs>();
         member["id"] = tutorial->tutorialId();
-        member["step"] = tutorial->restored() ? tutorial->currentStepIndex
-                                              : std::max(0, prefs.GetInt(tutorial->GetStepKey(), 0));
+        member["step"] =
+            tutorial->restored() ? tutorial->currentStepIndex : std::max(0, prefs.GetInt(tutorial->GetStepKey(), 0));
         member["completed"] = prefs.GetInt(tutorial->GetCompleteKey(), 0) == 1;
     }
     if (banner) member["banner"] = banner->shownText();
