@@ -53,7 +53,7 @@ PrefMap LoadAll(SqliteDb& db)
     while (rows.Step()) {
         std::string key = rows.ColumnText(0);
         const std::string kind = rows.ColumnText(1);
-        if (auto value = ReadValue(rows, kind)) values.emplace(std::move(key), std::move(*value));
+        if (auto value = ReadValue(rows, kind)) values.emplace(std::move(key), StoredPref{std::move(*value)});
         else std::cerr << "prefs: ignoring key '" << key << "': its value does not fit kind '" << kind << "'\n";
     }
     return values;
@@ -209,11 +209,11 @@ void PrefsDatabase::Commit(const PrefChanges& changes)
     begin_.Run();
     try {
         if (changes.clearAll) eraseAll_.Run();
-        for (const auto& [key, value] : changes.keys) {
-            SqliteStatement& statement = value ? upsert_ : erase_;
-            statement.Bind(1, std::string_view(key));
-            if (value) BindValue(statement, *value);
-            statement.Run();
+        for (const std::string& key : changes.erased) erase_.Bind(1, key).Run();
+        for (const auto* entry : changes.sets) {
+            upsert_.Bind(1, entry->first);
+            BindValue(upsert_, entry->second.value);
+            upsert_.Run();
         }
         commit_.Run();
     } catch (const SqliteError&) {
