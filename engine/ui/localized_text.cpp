@@ -32,6 +32,12 @@ const std::string& TextEntry::In(const std::string& language) const
     return texts.empty() ? kNoText : texts.front().text;
 }
 
+std::string LookUpText(Content& content, const std::string& key)
+{
+    const TextEntry* entry = content.Asset<TextEntry>(key);
+    return entry ? entry->In(kShownLanguage) : key;
+}
+
 void LocalizedText::DeclareFields(FieldTable<LocalizedText>& f) { f("key", &LocalizedText::key); }
 
 void LocalizedText::Start()

@@ -29,6 +29,12 @@ public:
     static void DeclareFields(FieldTable<TextEntry>& f);
 };
 
+class Content;
+
+// The shown text of key; the key itself when no entry holds it (texts looked
+// up by code, not checked when content loads).
+std::string LookUpText(Content& content, const std::string& key);
+
 class LocalizedText : public Component {
 public:
     const TextEntry* key = nullptr;
