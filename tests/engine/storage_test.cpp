@@ -331,6 +331,23 @@ TEST_F(DataFilesTest, WriteReadOverwriteAndRemove)
     EXPECT_FALSE(files.Remove("save.json"));
 }
 
+// A file replaced by a write is a new file (a new inode); one left alone is not.
+TEST_F(DataFilesTest, WritingTheTextAlreadyStoredLeavesTheFileAlone)
+{
+    const auto inode = [&] {
+        struct stat info {};
+        EXPECT_EQ(::stat((dir.path() / "save.json").c_str(), &info), 0);
+        return info.st_ino;
+    };
+    ASSERT_TRUE(files.Write("save.json", "same"));
+    const auto first = inode();
+    ASSERT_TRUE(files.Write("save.json", "same"));
+    EXPECT_EQ(inode(), first);
+    ASSERT_TRUE(files.Write("save.json", "changed"));
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(files.Read("save.json"), "changed");
+}
+
 TEST_F(DataFilesTest, InterruptedWriteLeavesTheOldContent)
 {
     ASSERT_TRUE(files.Write("save.json", "old"));
