@@ -161,7 +161,10 @@ PrefsDatabase::PrefsDatabase(SqliteDb db)
       begin_(db_.Prepare("BEGIN IMMEDIATE")),
       commit_(db_.Prepare("COMMIT")),
       rollback_(db_.Prepare("ROLLBACK")),
-      upsert_(db_.Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)")),
+      // An update in place keeps the row and its key's index entry, so a commit
+      // rewrites one page of the table rather than two.
+      upsert_(db_.Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                          "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value")),
       erase_(db_.Prepare("DELETE FROM prefs WHERE key = ?1")),
       eraseAll_(db_.Prepare("DELETE FROM prefs"))
 {
