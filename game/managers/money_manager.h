@@ -3,11 +3,13 @@
 // of stacks; the player standing on the pile collects them all. The units
 // lying on the pile (and those still flying to the player) are kept in the
 // preferences store, so a pile comes back after a restart.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/cameras/virtual_camera.h"
 #include "engine/content/field_codec.h"
 #include "engine/core/component.h"
 #include "engine/routines/routine.h"
@@ -41,15 +43,18 @@ public:
     engine::Ref<ObjectPooling> _objectPooling;
     std::string triggerId;
     engine::Ref<engine::Transform> arrowTarget;
+    engine::Ref<engine::VirtualCamera> cameraTarget;
 
     // The pay-out routine; the paying service point runs it as its own, so it
     // stops with that component.
     engine::Routine MoneyEarned(engine::Transform& spawnPoint);
+    // A pay-out of its own `amount`, whatever moneyAmount becomes meanwhile,
+    // for piles that several payers share.
+    engine::Routine MoneyEarned(engine::Transform& spawnPoint, float amount);
 
     std::string TriggerId() const override { return triggerId; }
     engine::Transform* TargetTransform() const override;
-    // No virtual cameras exist yet, so no pile has one.
-    engine::VirtualCamera* CameraUse() const override { return nullptr; }
+    engine::VirtualCamera* CameraUse() const override { return cameraTarget.get(); }
 
     // The preference key of the stored amount, e.g. "register_MoneyAmount1";
     // made once when the pile wakes.
@@ -73,11 +78,12 @@ protected:
     void Start() override;
 
 private:
-    static engine::Routine PayOut(MoneyManager* payingPile, engine::Transform* spawn);
+    // Without an amount, moneyAmount is read at every unit.
+    static engine::Routine PayOut(MoneyManager* payingPile, engine::Transform* spawn, std::optional<float> amount);
     engine::Routine PickUp(engine::Transform* playerTransform);
     engine::Routine RemoveGift();
 
-    float PayOutUnits() const;
+    float PayOutUnits(float amount) const;
     void LayAtOnce(float amount);
     void LayPaidUnit(const glm::vec3& from);
     void SendBill(MoneyAnimation& bill, const glm::vec3& target);

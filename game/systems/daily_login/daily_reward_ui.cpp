@@ -79,7 +79,7 @@ void DailyRewardUI::SetRewardData(const DailyRewardData& data, int dayIndex, boo
 void DailyRewardUI::SetDayText()
 {
     if (!dayText) return;
-    dayText->SetText(engine::LookUpText(engine().Get<engine::Content>(), "menu.day") + " " + std::to_string(day + 1));
+    dayText->SetText(engine::LookUpText("menu.day") + " " + std::to_string(day + 1));
 }
 
 }  // namespace game

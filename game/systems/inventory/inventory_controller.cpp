@@ -92,7 +92,7 @@ std::vector<const ItemData*> InventoryController::Catalogue() const
 
 std::string InventoryController::Localized(const std::string& key) const
 {
-    return engine::LookUpText(engine().Get<engine::Content>(), key);
+    return engine::LookUpText(key);
 }
 
 void InventoryController::UpdateUI()

@@ -37,6 +37,7 @@ void VehicleController::DeclareFields(engine::FieldTable<VehicleController>& f)
     f("vehicleInsideController", &VehicleController::vehicleInsideController);
     f("triggerId", &VehicleController::triggerId);
     f("arrowTarget", &VehicleController::arrowTarget);
+    f("cameraTarget", &VehicleController::cameraTarget);
     f("objectPooling", &VehicleController::objectPooling);
 }
 
