@@ -14,4 +14,10 @@ void WorkerMaintenanceWaitState::EnterState(WorkerMaintenanceController& host)
         engine::RotateTo(host.transform(), bay->transform().eulerAngles(), kTurnSeconds);
 }
 
+void WorkerMaintenanceWaitState::Update(WorkerMaintenanceController& host)
+{
+    const MaintenanceVehicleController* bay = host.targetMarine.get();
+    if (!bay || !bay->isLive()) host.SwitchState(host.WorkerMoveToWaitState);
+}
+
 }  // namespace game

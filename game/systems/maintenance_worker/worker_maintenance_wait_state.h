@@ -10,7 +10,8 @@ public:
     static constexpr float kTurnSeconds = 0.3f;
 
     void EnterState(WorkerMaintenanceController& host) override;
-    void Update(WorkerMaintenanceController&) override {}
+    // A bay gone or switched off mid-oiling has stopped its routine: home.
+    void Update(WorkerMaintenanceController& host) override;
     const char* Name() const override { return "working"; }
 };
 
