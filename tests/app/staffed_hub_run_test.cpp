@@ -115,7 +115,7 @@ TEST(StaffedHubRun, TwoHoursKeepEveryStationWorkingAndNobodyStuck)
         for (const auto& worker : marineWorkers) {
             ASSERT_TRUE(worker) << "a marine worker is gone";
             if (worker->currentState != &worker->WorkerStandingState)
-                workerState.Note(worker->stateSeconds(), worker->StateName());
+                workerState.Note(worker->stateSeconds(), worker->StaffStateName());
         }
     }
     EXPECT_EQ(poolSize, 24u);

@@ -12,7 +12,7 @@ public:
     void EnterState(WorkerMaintenanceController& host) override;
     // A bay gone or switched off mid-oiling has stopped its routine: home.
     void Update(WorkerMaintenanceController& host) override;
-    const char* Name() const override { return "working"; }
+    const char* Name() const override { return "WorkerMaintenanceWaitState"; }
 };
 
 }  // namespace game
