@@ -1,6 +1,6 @@
 // The game scene with every station at work: every pooled passenger on the
-// road, the player serving at the register, every worker on duty (the desks'
-// and the marine worker at the bays). Reports the frame cost (mean and 99th percentile) and the
+// road, the player serving at the register, every hiring spot's worker hired
+// and awake (the desks', both cleaners and the marine worker). Reports the frame cost (mean and 99th percentile) and the
 // heap allocations per frame once warm, and the navigation mesh bake time.
 #include <benchmark/benchmark.h>
 
@@ -13,14 +13,17 @@
 #include "frame_stats.h"
 #include "game/systems/buy/buy_controller.h"
 #include "game/systems/object_pooling.h"
-#include "game/systems/register/i_worker.h"
+#include "engine/physics/collider.h"
 #include "game/systems/register/station_report.h"
+#include "game/systems/worker/worker_controller.h"
+#include "game/utilities/events.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr float kWarmUpSeconds = 300.0f;
 constexpr int kMeasuredFrames = 3600;
+constexpr float kWakeSeconds = 5.0f;
 const glm::vec3 kRegisterZone{-4.2f, 1.0f, -12.0f};
 
 engine::EngineOptions Options()
@@ -46,22 +49,37 @@ void BuyEveryZone(engine::Engine& e)
             e.Get<engine::Prefs>().SetInt(zone->Key(), zone->buyPrice);
 }
 
-void StartEveryWorker(engine::Engine& e)
+// Every spot hired for good, as a money hire does.
+void HireEveryWorker(engine::Engine& e)
 {
     for (engine::Component* c : e.components())
-        if (auto* worker = dynamic_cast<game::IWorker*>(c)) worker->StartWorker(nullptr);
+        if (const auto* spot = dynamic_cast<const game::WorkerController*>(c))
+            game::Events::WorkerPurchaseEvent.Raise(spot->workerAttributes.workerName, true);
+}
+
+// Desk workers fall asleep during the warm-up; the player's slap wakes them
+// for longer than the measured frames last.
+void WakeEveryWorker(engine::Engine& e)
+{
+    engine::Object* player = e.Find("Game/Player");
+    engine::Collider* body = player ? player->GetComponent<engine::Collider>() : nullptr;
+    if (!body) return;
+    for (engine::Component* c : e.components())
+        if (auto* spot = dynamic_cast<game::WorkerController*>(c); spot && spot->isSleeping) spot->WakeVolumeEntered(*body);
 }
 
 // The game scene with every station open, the player at the register, every
-// worker on duty, warmed up.
+// worker hired and awake, warmed up.
 void BusyHub(engine::Engine& e)
 {
     BuyEveryZone(e);
     e.Get<engine::Scenes>().Load(1);
     e.Step(kDt);
     if (engine::Object* player = e.Find("Game/Player")) player->transform().SetPosition(kRegisterZone);
-    StartEveryWorker(e);
+    HireEveryWorker(e);
     Steps(e, kWarmUpSeconds);
+    WakeEveryWorker(e);
+    Steps(e, kWakeSeconds);
 }
 
 void StationsFrame(benchmark::State& state)
@@ -80,6 +98,11 @@ void StationsFrame(benchmark::State& state)
     stats.Report(state);
     state.counters["prefs_commits_per_frame"] = static_cast<double>(commits) / kMeasuredFrames;
     state.counters["idle_in_pool"] = pool ? static_cast<double>(pool->clientList.size()) : -1.0;
+    int awake = 0;
+    for (engine::Component* c : e.components())
+        if (const auto* spot = dynamic_cast<const game::WorkerController*>(c))
+            awake += spot->isActive && !spot->isSleeping ? 1 : 0;
+    state.counters["staff_awake"] = awake;
 }
 BENCHMARK(StationsFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

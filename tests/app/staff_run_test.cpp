@@ -29,7 +29,7 @@ const std::map<std::string, int> kSeed = {{"BuyControllerID:1-0", 25}, {"BuyCont
 const std::map<std::string, int> kEveryStation = {
     {"BuyControllerID:1-0", 25},  {"BuyControllerID:1-1", 35},  {"BuyControllerID:1-2", 40},
     {"BuyControllerID:1-3", 120}, {"BuyControllerID:1-4", 400}, {"BuyControllerID:1-5", 600},
-    {"MoneyBalance", 3000}};
+    {"BuyControllerID:1-6", 1000}, {"MoneyBalance", 3000}};
 
 // Onto the register's spot, the presses, then away to the spawn point.
 std::string HireScript(const std::string& presses)
@@ -194,7 +194,7 @@ TEST_F(StaffRunTest, MissingNullAndUnknownMembersReadAsDefaults)
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "workerData.json.bad"));
 }
 
-// The player hires every desk and both cleaners, then idles at the spawn point.
+// The player hires every desk, both cleaners and the marine worker, then idles at the spawn point.
 TEST_F(StaffRunTest, CleanersHiredOnTheirSpotsKeepTheToiletsAndTheVehicleGoing)
 {
     seed = kEveryStation;
@@ -209,7 +209,9 @@ TEST_F(StaffRunTest, CleanersHiredOnTheirSpotsKeepTheToiletsAndTheVehicleGoing)
       {"at": 52, "press": "HUD/Hire/Vehicle/Money"},
       {"at": 53, "walkTo": "Game/Stations/Taxi/HiringSpot", "within": 0.3},
       {"at": 72, "press": "HUD/Hire/Taxi/Money"},
-      {"at": 73, "walkTo": "Game/Points/Spawn", "within": 1}
+      {"at": 73, "walkTo": "Game/Stations/Maintenance/HiringSpot", "within": 0.3},
+      {"at": 88, "press": "HUD/Hire/Maintenance/Money"},
+      {"at": 89, "walkTo": "Game/Points/Spawn", "within": 1}
     ])",
                               240.0);
     for (const nlohmann::json& member : run.report["staff"]) {
@@ -221,6 +223,7 @@ TEST_F(StaffRunTest, CleanersHiredOnTheirSpotsKeepTheToiletsAndTheVehicleGoing)
     EXPECT_GE(run.report["stations"]["vehicle"]["trips"].get<int>(), 3);
     EXPECT_GT(run.report["stations"]["toilets"]["uses"].get<int>(), 0);
     EXPECT_LE(run.report["stations"]["toilets"]["dirty"].get<int>(), 1);
+    EXPECT_GT(run.report["maintenance"]["oiled"].get<int>(), 0);
 }
 
 }  // namespace

@@ -99,6 +99,17 @@ TEST_F(MarineWorkerTest, AHireEndingOnTheWayPutsItHomeAndItStillOilsTheWaitingBa
     EXPECT_TRUE(Home(worker)) << "off duty, no new work";
 }
 
+TEST_F(MarineWorkerTest, ABayGoneMidOilingSendsTheWorkerHome)
+{
+    Build();
+    WorkerMaintenanceController* worker = MakeWorker();
+    worker->StartWorker(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return AtWork(worker); }, 10.0f));
+    engine::Destroy(&bays[0]->object());
+    ASSERT_TRUE(RunUntil([&] { return Home(worker); }, 10.0f));
+    EXPECT_EQ(worker->currentMoney, 0);
+}
+
 TEST_F(MarineWorkerTest, WithNothingCarriedNothingIsDelivered)
 {
     Build();
@@ -126,12 +137,12 @@ TEST_F(MarineWorkerTest, ExposesItsStateByName)
 {
     Build();
     WorkerMaintenanceController* worker = MakeWorker();
-    EXPECT_STREQ(worker->StateName(), "standing");
+    EXPECT_EQ(worker->StaffStateName(), "WorkerMaintenanceStandingState");
     worker->StartWorker(nullptr);
     ASSERT_TRUE(RunUntil([&] { return Walking(worker); }, 1.5f));
-    EXPECT_STREQ(worker->StateName(), "toVehicle");
+    EXPECT_EQ(worker->StaffStateName(), "WorkerMaintenanceMoveToShipState");
     ASSERT_TRUE(RunUntil([&] { return AtWork(worker); }, 10.0f));
-    EXPECT_STREQ(worker->StateName(), "working");
+    EXPECT_EQ(worker->StaffStateName(), "WorkerMaintenanceWaitState");
 }
 
 }  // namespace

@@ -7,10 +7,10 @@ namespace game {
 
 void WorkerMaintenanceMoveToShipState::EnterState(WorkerMaintenanceController& host)
 {
-    SetWalking(true);
-    SetAgentOn(true);
+    SetWalk(true);
     const MaintenanceVehicleController* bay = host.targetMarine.get();
-    if (!bay || !host.WalkTo(bay->transform().position())) host.SwitchState(host.WorkerMoveToWaitState);
+    if (bay) host.GoTo(bay->transform().position());
+    if (!bay || !Reachable()) host.SwitchState(host.WorkerMoveToWaitState);
 }
 
 void WorkerMaintenanceMoveToShipState::Update(WorkerMaintenanceController& host)
@@ -20,7 +20,7 @@ void WorkerMaintenanceMoveToShipState::Update(WorkerMaintenanceController& host)
         host.SwitchState(host.WorkerMoveToWaitState);
         return;
     }
-    if (!Arrived()) return;
+    if (!ArrivedOnCompletePath()) return;
     if (!bay->IsWaiting()) {
         host.SwitchState(host.WorkerMoveToWaitState);
         return;

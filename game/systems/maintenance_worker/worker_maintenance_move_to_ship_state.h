@@ -9,7 +9,7 @@ class WorkerMaintenanceMoveToShipState : public WorkerMaintenanceBaseState {
 public:
     void EnterState(WorkerMaintenanceController& host) override;
     void Update(WorkerMaintenanceController& host) override;
-    const char* Name() const override { return "toVehicle"; }
+    const char* Name() const override { return "WorkerMaintenanceMoveToShipState"; }
 };
 
 }  // namespace game

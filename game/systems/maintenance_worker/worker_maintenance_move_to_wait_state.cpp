@@ -6,15 +6,15 @@ namespace game {
 
 void WorkerMaintenanceMoveToWaitState::EnterState(WorkerMaintenanceController& host)
 {
-    SetWalking(true);
-    SetAgentOn(true);
+    SetWalk(true);
+    host.GoTo(host.basePosition);
     // No way home: the worker stays where it stands rather than walk forever.
-    if (!host.WalkTo(host.basePos)) Home(host);
+    if (!Reachable()) Home(host);
 }
 
 void WorkerMaintenanceMoveToWaitState::Update(WorkerMaintenanceController& host)
 {
-    if (Arrived()) Home(host);
+    if (ArrivedOnCompletePath()) Home(host);
 }
 
 void WorkerMaintenanceMoveToWaitState::Home(WorkerMaintenanceController& host)

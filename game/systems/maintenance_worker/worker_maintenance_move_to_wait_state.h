@@ -8,7 +8,7 @@ class WorkerMaintenanceMoveToWaitState : public WorkerMaintenanceBaseState {
 public:
     void EnterState(WorkerMaintenanceController& host) override;
     void Update(WorkerMaintenanceController& host) override;
-    const char* Name() const override { return "toHome"; }
+    const char* Name() const override { return "WorkerMaintenanceMoveToWaitState"; }
 
 private:
     void Home(WorkerMaintenanceController& host);

@@ -1,7 +1,6 @@
 #include "game/systems/maintenance_worker/worker_maintenance_standing_state.h"
 
 #include "engine/core/engine.h"
-#include "engine/tweens/transform_tweens.h"
 #include "game/systems/maintenance/maintenance_vehicle_controller.h"
 #include "game/systems/maintenance/maintenance_vehicle_manager.h"
 #include "game/systems/maintenance_worker/worker_maintenance_controller.h"
@@ -10,9 +9,9 @@ namespace game {
 
 void WorkerMaintenanceStandingState::EnterState(WorkerMaintenanceController& host)
 {
-    SetWalking(false);
-    SetAgentOn(false);
-    engine::RotateTo(host.transform(), host.baseRot, kTurnSeconds);
+    SetWalk(false);
+    SetAgent(false);
+    host.TurnHome();
 }
 
 // The counter runs on duty or not; only the poll needs the worker on duty.

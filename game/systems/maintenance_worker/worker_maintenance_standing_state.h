@@ -7,14 +7,13 @@ namespace game {
 
 class WorkerMaintenanceStandingState : public WorkerMaintenanceBaseState {
 public:
-    static constexpr float kTurnSeconds = 0.3f;
     static constexpr float kPollSeconds = 1.0f;
 
     float counter = 0.0f;
 
     void EnterState(WorkerMaintenanceController& host) override;
     void Update(WorkerMaintenanceController& host) override;
-    const char* Name() const override { return "standing"; }
+    const char* Name() const override { return "WorkerMaintenanceStandingState"; }
 };
 
 }  // namespace game

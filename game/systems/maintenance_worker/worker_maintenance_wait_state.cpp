@@ -1,6 +1,5 @@
 #include "game/systems/maintenance_worker/worker_maintenance_wait_state.h"
 
-#include "engine/tweens/transform_tweens.h"
 #include "game/systems/maintenance/maintenance_vehicle_controller.h"
 #include "game/systems/maintenance_worker/worker_maintenance_controller.h"
 
@@ -8,10 +7,16 @@ namespace game {
 
 void WorkerMaintenanceWaitState::EnterState(WorkerMaintenanceController& host)
 {
-    SetWalking(false);
-    SetAgentOn(false);
+    SetWalk(false);
+    SetAgent(false);
     if (const MaintenanceVehicleController* bay = host.targetMarine.get())
-        engine::RotateTo(host.transform(), bay->transform().eulerAngles(), kTurnSeconds);
+        host.TurnTo(bay->transform().eulerAngles(), kTurnSeconds);
+}
+
+void WorkerMaintenanceWaitState::Update(WorkerMaintenanceController& host)
+{
+    const MaintenanceVehicleController* bay = host.targetMarine.get();
+    if (!bay || !bay->isLive()) host.SwitchState(host.WorkerMoveToWaitState);
 }
 
 }  // namespace game

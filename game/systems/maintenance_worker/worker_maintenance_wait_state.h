@@ -10,8 +10,9 @@ public:
     static constexpr float kTurnSeconds = 0.3f;
 
     void EnterState(WorkerMaintenanceController& host) override;
-    void Update(WorkerMaintenanceController&) override {}
-    const char* Name() const override { return "working"; }
+    // A bay gone or switched off mid-oiling has stopped its routine: home.
+    void Update(WorkerMaintenanceController& host) override;
+    const char* Name() const override { return "WorkerMaintenanceWaitState"; }
 };
 
 }  // namespace game
