@@ -9,17 +9,11 @@
 
 namespace game::WorkerTexts {
 
-namespace {
-const std::string kShownLanguage = "English";
-}
-
 std::string Lookup(const std::string& key)
 {
     if (!engine::Engine::HasCurrent()) return key;
     try {
-        const engine::TextEntry* entry =
-            engine::Engine::Current().Get<engine::Content>().Asset<engine::TextEntry>(key);
-        return entry ? entry->In(kShownLanguage) : key;
+        return engine::LookUpText(key);
     } catch (const engine::ContentLoadError&) {
         // No texts file (a test's content): the key stands in.
         return key;
