@@ -105,6 +105,14 @@ TEST_F(StaffRunTest, AFreeHireServesTheDeskAloneSurvivesARestartAndEndsOnTime)
     EXPECT_NEAR(left, kHireSeconds - (40.0f - 13.5f), 1.0f);
     EXPECT_GT(hired.report["stations"]["register"]["checkedIn"].get<int>(), 0) << "the worker serves with the player away";
     EXPECT_EQ(SavedFile()["purchasedWorkers"], nlohmann::json::array({"staff.register"}));
+    const std::string text = game_process::ReadText(dir.path() / "workerData.json");
+    size_t at = 0;
+    for (const char* member : {"\"workers\"", "\"WorkerName\"", "\"SceneName\"", "\"IsWorking\"", "\"RemainingTime\"",
+                               "\"IsPermanent\"", "\"purchasedWorkers\""}) {
+        const size_t found = text.find(member, at);
+        EXPECT_NE(found, std::string::npos) << member << " in order in\n" << text;
+        at = found == std::string::npos ? at : found;
+    }
 
     const StaffRun restarted = Play("[]", 12.0);
     EXPECT_TRUE(Register(restarted)["working"]);

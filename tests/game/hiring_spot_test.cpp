@@ -109,6 +109,9 @@ TEST_F(HiringSpotTest, AnExtensionLengthensTheHireWithoutStartingTheWorkerAgain)
     Hire(s, true);
     EXPECT_EQ(s.worker->starts, 1) << "turning permanent starts no second loop either";
     EXPECT_TRUE(s.spot->isPermanentPurchase);
+    Hire(s, false);
+    EXPECT_TRUE(s.spot->isPermanentPurchase) << "a temporary purchase never downgrades a permanent hire";
+    EXPECT_NEAR(s.spot->remainingTime, 180.0f - 0.55f, 0.1f) << "the sleep countdown runs on";
 }
 
 TEST_F(HiringSpotTest, ATemporaryHireEndsOnTimeStopsTheWorkerAndSavesAtOnce)

@@ -66,7 +66,6 @@ void WorkerManager::Wake()
 {
     if (!Instance) Instance.Reset(this);
     LoadGameData();
-    ScalePanel(0.0f);
     if (workerPanel) workerPanel->SetLocalScale(glm::vec3(0.0f));
     if (buttonRow) buttonRow->SetLocalScale(glm::vec3(0.0f));
     if (workerSleepWarning) workerSleepWarning->SetActive(false);

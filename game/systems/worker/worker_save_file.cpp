@@ -88,6 +88,9 @@ engine::LoadStatus WorkerSaveFile::Load(engine::DataFiles& files, WorkerSaveFile
     return engine::LoadJson(files, kFileName, out);
 }
 
-bool WorkerSaveFile::Save(engine::DataFiles& files) const { return files.Write(kFileName, ToOrderedJson(*this).dump(4) + "\n"); }
+bool WorkerSaveFile::Save(engine::DataFiles& files) const
+{
+    return engine::SaveJsonInOrder(files, kFileName, ToOrderedJson(*this));
+}
 
 }  // namespace game
