@@ -3,6 +3,7 @@
 #include "engine/content/component_registry.h"
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -10,7 +11,6 @@ namespace engine {
 REGISTER_COMPONENT(LocalizedText);
 
 namespace {
-const std::string kShownLanguage = "English";
 const std::string kNoText;
 }  // namespace
 
@@ -35,15 +35,25 @@ const std::string& TextEntry::In(const std::string& language) const
 
 std::string LookUpText(const std::string& keyOrText)
 {
-    const TextEntry* entry = Engine::Current().Get<Content>().Asset<TextEntry>(keyOrText);
-    return entry ? entry->In(kShownLanguage) : keyOrText;
+    return Engine::Current().Get<Localization>().Lookup(keyOrText);
 }
 
 void LocalizedText::DeclareFields(FieldTable<LocalizedText>& f) { f("key", &LocalizedText::key); }
 
-void LocalizedText::Start()
+void LocalizedText::Refresh()
 {
-    if (auto* text = GetComponent<Text>(); text && key) text->SetText(key->In(kShownLanguage));
+    if (auto* text = GetComponent<Text>(); text && key) text->SetText(engine().Get<Localization>().Lookup(key->key));
 }
+
+void LocalizedText::OnEnabled()
+{
+    engine().Get<Localization>().onLanguageChanged.Add(this, [this] { Refresh(); });
+    // A change made while this was disabled shows now.
+    if (started()) Refresh();
+}
+
+void LocalizedText::Start() { Refresh(); }
+
+void LocalizedText::OnDisabled() { engine().Get<Localization>().onLanguageChanged.RemoveAllOf(this); }
 
 }  // namespace engine
