@@ -150,4 +150,13 @@ TEST_F(BadInputRun, AHubTooFarFlungToBakeIsALoadErrorNotAnAllocation)
     }
 }
 
+TEST_F(BadInputRun, AnOfferCycleWithOneMoneyZoneIsALoadError)
+{
+    CopyContent();
+    EditContent("templates/offers/offers.json", [](json& j) { j["components"][0]["moneyObjects"] = {"Money0"}; });
+    const Outcome o = Run("--headless --seconds 8");
+    EXPECT_EQ(o.code, 1);
+    EXPECT_NE(o.err.find("the offer cycle needs two money zones in moneyObjects"), std::string::npos) << o.err;
+}
+
 }  // namespace

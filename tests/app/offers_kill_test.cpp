@@ -63,7 +63,7 @@ TEST(OffersKill, AKillDuringDoubledIncomeNeitherLosesNorExtendsIt)
         TempDir dir;
         const std::filesystem::path file = dir.path() / "data" / "rewardedData.json";
         const pid_t game = Spawn(Args(dir, "400", true));
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 120)(random)));

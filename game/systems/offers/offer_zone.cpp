@@ -1,5 +1,7 @@
 #include "game/systems/offers/offer_zone.h"
 
+#include "engine/core/engine.h"
+#include "engine/device/device.h"
 #include "engine/physics/collider.h"
 #include "engine/tweens/transform_tweens.h"
 #include "game/controllers/player_controller.h"
@@ -49,6 +51,11 @@ void OfferZone::TriggerExit(engine::Collider& other)
 void OfferZone::OpenPanel() const
 {
     if (RewardedManager* panel = RewardedManager::Instance.get()) panel->ShowRewardedPanel(rewardedAttributes);
+}
+
+void OfferZone::CheckTable(const std::vector<int>& table) const
+{
+    if (table.empty()) engine().Get<engine::Device>().Log(object().path() + ": the offer has no payout table; it pays 0.");
 }
 
 void OfferZone::HideAndPark()

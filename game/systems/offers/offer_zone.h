@@ -4,6 +4,7 @@
 // opened it) and drains the bar; the zone grants its reward when its own
 // identifier is announced on Events::RewardClaimedEvent.
 #include <string>
+#include <vector>
 
 #include "engine/content/field_codec.h"
 #include "engine/core/component.h"
@@ -58,6 +59,9 @@ protected:
     void OpenPanel() const;
     // Shrinks to nothing in 0.2 s, then parks far out of sight.
     void HideAndPark();
+    // An empty payout table is scene data gone wrong: said once, and the zone pays 0.
+    void CheckTable(const std::vector<int>& table) const;
+    static int First(const std::vector<int>& table) { return table.empty() ? 0 : table.front(); }
 
 private:
     SliderFillZone fill_;

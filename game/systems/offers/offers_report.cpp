@@ -1,6 +1,8 @@
 // Report member "offers": each offer zone by its object path, whether it is
 // shown and where; each running boost with its seconds left; the money
 // offers' claim counter; and the offer panel as the player reads it.
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/rich_text.h"

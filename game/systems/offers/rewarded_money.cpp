@@ -5,7 +5,6 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/core/engine.h"
-#include "engine/device/device.h"
 #include "engine/storage/prefs.h"
 #include "game/purchase_animation_controller.h"
 #include "game/utilities/events.h"
@@ -47,9 +46,8 @@ int RewardedMoney::Payout(long long claim) const
 
 void RewardedMoney::Start()
 {
-    if (moneyAmount.empty())
-        engine().Get<engine::Device>().Log(object().path() + ": the money offer has no payout table; it pays 0.");
-    rewardedAttributes.description = Dollars(moneyAmount.empty() ? 0 : moneyAmount.front());
+    CheckTable(moneyAmount);
+    rewardedAttributes.description = Dollars(First(moneyAmount));
     if (isRewardStable) return;
     _rewardCounter = std::max(0, engine().Get<engine::Prefs>().GetInt(RewardKey, 0));
     ShowCounting();
@@ -69,7 +67,7 @@ void RewardedMoney::GiveReward(std::string rewardId)
     auto* icons = PurchaseAnimationController::instance.get();
     if (isRewardStable) {
         if (icons) icons->PurchaseAnimationMoney(kIconCount);
-        Events::AddCollectibleEvent.Raise(CollectibleType::Money, moneyAmount.empty() ? 0 : moneyAmount.front());
+        Events::AddCollectibleEvent.Raise(CollectibleType::Money, First(moneyAmount));
     } else {
         if (!isCopy) {
             if (icons) icons->PurchaseAnimationMoney(kIconCount);

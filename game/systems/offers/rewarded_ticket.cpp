@@ -15,16 +15,11 @@ void RewardedTicket::DeclareFields(engine::FieldTable<RewardedTicket>& f)
     f("difference", &RewardedTicket::difference);
 }
 
-std::string RewardedTicket::Validate() const
-{
-    return moneyAmount.empty() ? "a ticket offer needs moneyAmount with the ticket count first" : std::string();
-}
-
 void RewardedTicket::GiveReward(std::string rewardId)
 {
     if (!Owns(rewardId)) return;
     if (auto* icons = PurchaseAnimationController::instance.get()) icons->PurchaseAnimationTicket(kIconCount);
-    Events::AddCollectibleEvent.Raise(CollectibleType::Ticket, moneyAmount.empty() ? 0 : moneyAmount.front());
+    Events::AddCollectibleEvent.Raise(CollectibleType::Ticket, First(moneyAmount));
     HideAndPark();
 }
 

@@ -18,7 +18,9 @@ public:
     void GiveReward(std::string rewardId) override;
 
     static void DeclareFields(engine::FieldTable<RewardedTicket>& f);
-    std::string Validate() const override;
+
+protected:
+    void Start() override { CheckTable(moneyAmount); }
 };
 
 }  // namespace game
