@@ -1,39 +1,56 @@
 #pragma once
-// The language texts are shown in, and who wants to hear when it changes.
-// Listeners are called in the order they were added, on the main thread,
-// inside SetLanguage; one added or removed during that call counts from the
-// next change.
-#include <functional>
+// The localization tables: every text shown by key, in every language the
+// content holds. English comes from data/texts.json (the list of keys);
+// each other language is a file data/texts/<Language>.json mapping keys to
+// texts. The tables are read on first use.
+//
+// The current language is set by name. A name the tables do not hold is
+// kept as the current name, and lookups then give English; a key missing in
+// the current language also gives its English text. Every change of the
+// current language is announced to the listeners (the texts shown by key).
+#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/service.h"
+#include "engine/ui/listeners.h"
 
 namespace engine {
 
-class TextEntry;
-
 class Localization : public Service {
 public:
-    using Service::Service;
+    static constexpr const char* kBaseLanguage = "English";
+    static constexpr const char* kLanguageFolder = "data/texts";
 
+    explicit Localization(Engine& engine) : Service(engine) {}
+
+    // Reads the tables now; throws ContentLoadError naming a bad file.
+    void Load();
     const std::string& language() const { return language_; }
-    // Tells every listener when the language really changes.
-    void SetLanguage(std::string language);
-    // The entry's text in the current language (its first text when it has none in it).
-    const std::string& Lookup(const TextEntry& entry) const;
+    // Sets the current language and notifies the listeners.
+    void SetLanguage(const std::string& name);
+    bool HasLanguage(const std::string& name);
+    // The languages the tables hold, English first, then by name.
+    std::vector<std::string> Languages();
 
-    void Listen(const void* owner, std::function<void()> onChanged);
-    void Unlisten(const void* owner);
-    size_t listenerCount() const { return listeners_.size(); }
+    // The key's text in the current language; English when that language
+    // lacks it; the key itself when no language has it.
+    std::string Lookup(std::string_view key);
+    // The key's text in `language`, or nullptr when that table lacks it.
+    const std::string* Find(const std::string& language, std::string_view key);
+
+    Listeners<> onLanguageChanged;
 
 private:
-    struct Listener {
-        const void* owner;
-        std::function<void()> onChanged;
-    };
-    std::string language_ = "English";
-    std::vector<Listener> listeners_;
+    using Table = std::unordered_map<std::string, std::string>;
+
+    void LoadLanguageFile(const std::string& language, const std::string& file);
+
+    bool loaded_ = false;
+    std::string language_ = kBaseLanguage;
+    std::map<std::string, Table> tables_;
 };
 
 }  // namespace engine

@@ -45,14 +45,14 @@ void TutorialController::OnEnabled()
 {
     Events::TutorialEvent.Add(this, &TutorialController::OnTutorialTriggered);
     Events::RegisterTutorialElement.Add(this, &TutorialController::RegisterElement);
-    engine().Get<engine::Localization>().Listen(this, [this] { RefreshCurrentStep(); });
+    engine().Get<engine::Localization>().onLanguageChanged.Add(this, [this] { RefreshCurrentStep(); });
 }
 
 void TutorialController::OnDisabled()
 {
     Events::TutorialEvent.Remove(this, &TutorialController::OnTutorialTriggered);
     Events::RegisterTutorialElement.Remove(this, &TutorialController::RegisterElement);
-    engine().Get<engine::Localization>().Unlisten(this);
+    engine().Get<engine::Localization>().onLanguageChanged.RemoveAllOf(this);
     // The focus routine stops here: its camera must not keep the view.
     if (focused_) focused_->object().SetActive(false);
     focused_.Reset();
