@@ -34,7 +34,7 @@ void QuestController::ShowStep(const engine::TextEntry* key, int amount, int cur
     }
     ScaleBannerTo(1.0f);
     shown_ = true;
-    std::string text = engine().Get<engine::Localization>().Lookup(key->key);
+    std::string text = engine().Get<engine::Localization>().Lookup(*key);
     if (amount > 1) text += CountLine(current, amount);
     if (questText) questText->SetText(std::move(text));
 }

@@ -43,6 +43,8 @@ void VehicleController::DeclareFields(engine::FieldTable<VehicleController>& f)
 
 namespace {
 
+const std::string kDoorOpenHappening = "event.vehicledooropen";
+
 bool AllPresent(const std::vector<engine::Ref<engine::Transform>>& points)
 {
     return std::all_of(points.begin(), points.end(), [](const auto& p) { return static_cast<bool>(p); });
@@ -127,7 +129,7 @@ void VehicleController::ShowCount(size_t boarded)
 engine::Routine VehicleController::OpenGates()
 {
     state_ = VehicleState::Boarding;
-    Events::HappenEvent.Raise("event.vehicledooropen");
+    Events::HappenEvent.Raise(kDoorOpenHappening);
     if (waitingClientsShowcase) engine::ScaleTo(*waitingClientsShowcase, 1.0f, kShowcaseInSeconds);
     OpenDoors(true);
     // A called passenger takes its seat at once, while still walking.
