@@ -36,7 +36,7 @@ struct Rect {
 };
 
 // The banner on the 540 x 960 window, a few pixels in from its edges.
-constexpr Rect kBanner{50, 160, 490, 230};
+constexpr Rect kBanner{90, 280, 450, 340};
 // Around the player, who stays in the middle of the picture.
 constexpr Rect kAroundPlayer{170, 460, 370, 680};
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/storage/prefs.h"
@@ -58,20 +59,12 @@ protected:
         game::Events::TutorialArrowPositionEvent.Remove(this, 7);
     }
 
-    // An instruction with an English and a German text.
-    const engine::TextEntry* Text(const std::string& english)
-    {
-        auto entry = std::make_unique<engine::TextEntry>();
-        entry->key = english;
-        entry->texts = {{"English", english}, {"Deutsch", "DE " + english}};
-        texts.push_back(std::move(entry));
-        return texts.back().get();
-    }
     game::TutorialStepData Step(const std::string& trigger, int amount = 1, int money = 10, int tickets = 0)
     {
         game::TutorialStepData step;
         step.triggerId = trigger;
-        step.localizedKey = Text("Do " + trigger);
+        // Each test trigger has an instruction "Do <trigger>" in the fixture's texts.
+        step.localizedKey = engine.Get<engine::Content>().Asset<engine::TextEntry>("do." + trigger);
         step.amount = amount;
         step.rewardMoney = money;
         step.rewardTicket = tickets;
@@ -128,8 +121,14 @@ protected:
     float BannerScale() const { return banner->questObject->localScale().x; }
     std::vector<std::string> TakeRaised() { return std::exchange(raised, {}); }
 
-    engine::Engine engine;
-    std::vector<std::unique_ptr<engine::TextEntry>> texts;
+    static engine::EngineOptions FixtureContent()
+    {
+        engine::EngineOptions o;
+        o.contentDir = std::string(CONCOURSE_CONTENT_DIR) + "/../tests/fixtures/tutorial";
+        return o;
+    }
+
+    engine::Engine engine{FixtureContent()};
     game::TutorialData definition;
     game::QuestController* banner = nullptr;
     game::TutorialController* tutorial = nullptr;

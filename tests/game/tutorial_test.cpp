@@ -265,9 +265,9 @@ TEST_F(TutorialTest, ALanguageChangeShowsTheStepInTheNewLanguageWithItsTrueCount
     StartTutorial({Step("a", 3)});
     Trigger("a");
     engine.Get<engine::Localization>().SetLanguage("Deutsch");
-    EXPECT_EQ(BannerText(), "DE Do a\n1/3");
+    EXPECT_EQ(BannerText(), "Mach a\n1/3");
     Trigger("a");
-    EXPECT_EQ(BannerText(), "DE Do a\n2/3");
+    EXPECT_EQ(BannerText(), "Mach a\n2/3");
 }
 
 TEST_F(TutorialTest, TheLastStepEndsTheTutorialAndLaterTriggersFindNoStep)

@@ -38,6 +38,7 @@ void WorkerController::DeclareFields(engine::FieldTable<WorkerController>& f)
     f("handAnim", &WorkerController::handAnim);
     f("triggerId", &WorkerController::triggerId);
     f("arrowTarget", &WorkerController::arrowTarget);
+    f("cameraTarget", &WorkerController::cameraTarget);
 }
 
 std::string WorkerController::Validate() const

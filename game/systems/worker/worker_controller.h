@@ -15,6 +15,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_effect.h"
+#include "engine/cameras/virtual_camera.h"
 #include "engine/content/field_codec.h"
 #include "engine/core/component.h"
 #include "engine/physics/collider.h"
@@ -53,6 +54,7 @@ public:
     engine::Ref<engine::Animator> handAnim;
     std::string triggerId;
     engine::Ref<engine::Transform> arrowTarget;
+    engine::Ref<engine::VirtualCamera> cameraTarget;
 
     bool isActive = false;
     bool isSleeping = false;
@@ -76,7 +78,7 @@ public:
 
     std::string TriggerId() const override { return triggerId; }
     engine::Transform* TargetTransform() const override { return arrowTarget ? arrowTarget.get() : &transform(); }
-    engine::VirtualCamera* CameraUse() const override { return nullptr; }
+    engine::VirtualCamera* CameraUse() const override { return cameraTarget.get(); }
 
     void TriggerEnter(engine::Collider& body) override;
     void TriggerExit(engine::Collider& body) override;
