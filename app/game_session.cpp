@@ -8,6 +8,8 @@
 #include "app/input_script.h"
 #include "engine/clock/clock.h"
 #include "engine/content/content.h"
+#include "engine/device/device.h"
+#include "engine/device/system_language.h"
 #include "engine/scenes/scenes.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/prefs.h"
@@ -28,6 +30,8 @@ GameSession::GameSession(const Options& options)
     e.seed = options.seed;
     engine_ = std::make_unique<engine::Engine>(e);
     if (options.now) engine_->Get<engine::Clock>().StartAt(*options.now);
+    engine_->Get<engine::Device>().SetSystemLanguage(
+        options.language.empty() ? engine::SystemLanguageFromEnvironment() : options.language);
     engine_->Get<engine::Prefs>().Load();
 }
 

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -54,6 +56,12 @@ std::string RunLengthProblem(const Options& o)
            FormatNumber(frames) + " frames, more than the game can count (at most " + std::to_string(kMaxFrames) + ")";
 }
 
+// A platform language name: letters only ("German", "Tagalog").
+bool IsLanguageName(const std::string& name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); });
+}
+
 }  // namespace
 
 std::string Usage()
@@ -73,6 +81,7 @@ std::string Usage()
            "                        1 if a step's object is missing when it comes due)\n"
            "  --report FILE         write a JSON report of the run at exit\n"
            "  --screenshot FILE     write a PNG of the last frame (window mode)\n"
+           "  --language NAME       the device's language, e.g. German (default: the system locale's)\n"
            "  --help                show this text\n";
 }
 
@@ -138,6 +147,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
         } else if (flag == "--screenshot") {
             if (!value(v)) return result;
             o.screenshot = v;
+        } else if (flag == "--language") {
+            if (!value(v)) return result;
+            if (!IsLanguageName(v)) return {o, "--language needs a language name such as German, not \"" + v + "\""};
+            o.language = v;
         } else {
             result.error = "unknown option \"" + flag + "\"";
             return result;

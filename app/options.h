@@ -23,6 +23,8 @@ struct Options {
     std::filesystem::path report;
     std::filesystem::path input;
     std::filesystem::path screenshot;
+    // The device's language name; empty: the system locale's.
+    std::string language;
     bool help = false;
 };
 

@@ -17,6 +17,8 @@ constexpr float kMaxWeight = 100.0f;
 void SkinnedMeshRenderer::DeclareFields(FieldTable<SkinnedMeshRenderer>& f)
 {
     f("mesh", &SkinnedMeshRenderer::mesh_);
+    f("bones", &SkinnedMeshRenderer::bones);
+    f("rootBone", &SkinnedMeshRenderer::rootBone);
 }
 
 // A mesh read from content gets its weights here.

@@ -3,23 +3,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_fields.h"
 
 namespace engine {
 
 template <>
 struct EnumNames<NavigationRole> {
     static constexpr std::array names{"None", "Walkable", "Obstacle"};
-};
-
-struct TextFields {
-    static void Declare(FieldTable<Text>& f)
-    {
-        f("text", &Text::text_);
-        f("fontSize", &Text::fontSize);
-        f("color", &Text::color);
-        f("worldSpace", &Text::worldSpace);
-        f("icon", &Text::icon);
-    }
 };
 
 struct SliderFields {
@@ -57,7 +47,7 @@ void DeclareColliderFields(FieldTable<T>& f)
 }  // namespace
 
 REGISTER_COMPONENT_FIELDS(RectTransform, &DeclareRectTransformFields);
-REGISTER_COMPONENT_FIELDS(Text, &TextFields::Declare);
+REGISTER_COMPONENT_FIELDS(Text, &TextFields::Declare<Text>);
 REGISTER_COMPONENT_FIELDS(Slider, &SliderFields::Declare);
 REGISTER_COMPONENT_FIELDS(BoxCollider, &DeclareColliderFields<BoxCollider>);
 REGISTER_COMPONENT_FIELDS(SphereCollider, &DeclareColliderFields<SphereCollider>);

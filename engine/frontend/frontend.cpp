@@ -11,6 +11,8 @@
 #include "engine/device/device.h"
 #include "engine/frontend/screenshot.h"
 #include "engine/input/joystick.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/pointer.h"
 
 namespace engine::frontend {
 
@@ -30,7 +32,9 @@ Frontend::Frontend(Engine& engine, const WindowSettings& settings)
       stick_(engine.Get<Joystick>(), StickRadius(window_.size()))
 {
     // Links open in the desktop's browser, started without a shell.
-    engine_.Get<Device>().SetUrlHandler([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    engine_.Get<Device>().SetUrlHandler([this](const std::string& url) {
+        if (!links_.Open(url)) engine_.Get<Device>().Log("Could not open the address " + url);
+    });
     // Full-screen ads cover the game with a card until it is closed.
     engine_.Get<ads::AdService>().SetPresenter(std::make_unique<ads::CardPresenter>(engine_));
 }
@@ -43,6 +47,8 @@ Frontend::~Frontend()
 
 bool Frontend::HandleEvents()
 {
+    links_.Reap();
+    engine_.Get<Pointer>().SetWindowSize(glm::vec2(window_.size()));
     bool running = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -57,7 +63,10 @@ bool Frontend::Handle(const SDL_Event& e)
     const glm::vec2 windowSize(window_.size());
     switch (e.type) {
     case SDL_QUIT: return false;
-    case SDL_KEYDOWN: return e.key.keysym.sym != SDLK_ESCAPE;
+    case SDL_KEYDOWN:
+        if (e.key.repeat == 0 && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+            engine_.Get<Keyboard>().Press(static_cast<char>(e.key.keysym.sym));
+        return e.key.keysym.sym != SDLK_ESCAPE;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stick_.Lift(FloatingStick::kMousePointer);
@@ -69,6 +78,7 @@ bool Frontend::Handle(const SDL_Event& e)
             PointerDown(FloatingStick::kMousePointer, {e.button.x, e.button.y});
         return true;
     case SDL_MOUSEMOTION:
+        engine_.Get<Pointer>().MoveTo({e.motion.x, e.motion.y});
         if (e.motion.which != SDL_TOUCH_MOUSEID) stick_.Drag(FloatingStick::kMousePointer, {e.motion.x, e.motion.y});
         return true;
     case SDL_MOUSEBUTTONUP:

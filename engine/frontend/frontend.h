@@ -6,6 +6,7 @@
 // A frame:  HandleEvents() → engine.Step(dt) → Draw() → [Screenshot()] → Present() gives the next dt.
 #include <filesystem>
 
+#include "engine/device/link_opener.h"
 #include "engine/frontend/floating_stick.h"
 #include "engine/frontend/frame_builder.h"
 #include "engine/frontend/frame_pacer.h"
@@ -49,6 +50,7 @@ private:
     FrameBuilder frame_;
     FramePacer pacer_;
     FloatingStick stick_;
+    LinkOpener links_;
 };
 
 }  // namespace engine::frontend

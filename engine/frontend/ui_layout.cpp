@@ -30,14 +30,6 @@ bool TakesPointer(const Object& o)
 
 }  // namespace
 
-CanvasFit FitCanvas(glm::vec2 referenceResolution, glm::vec2 windowSize)
-{
-    const glm::vec2 ref = glm::max(referenceResolution, glm::vec2(1.0f));
-    const float ppu = std::min(windowSize.x / ref.x, windowSize.y / ref.y);
-    const glm::vec2 margin = (windowSize - ref * ppu) * 0.5f;
-    return {{margin.x, windowSize.y - margin.y}, ppu};
-}
-
 void UiLayout::Build(const Engine& engine, glm::vec2 windowSize)
 {
     elements_.clear();

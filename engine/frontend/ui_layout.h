@@ -9,6 +9,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/ui/canvas_fit.h"
+
 namespace engine {
 class Canvas;
 class Engine;
@@ -18,17 +20,8 @@ class RectTransform;
 
 namespace engine::frontend {
 
-// Canvas units to window pixels: uniform, centred, y flipped (canvas y points up).
-struct CanvasFit {
-    glm::vec2 origin{0.0f};  // window pixel of the canvas's bottom-left corner
-    float pixelsPerUnit = 1.0f;
-
-    glm::vec2 ToWindow(glm::vec2 canvasPoint) const
-    {
-        return {origin.x + canvasPoint.x * pixelsPerUnit, origin.y - canvasPoint.y * pixelsPerUnit};
-    }
-};
-CanvasFit FitCanvas(glm::vec2 referenceResolution, glm::vec2 windowSize);
+using engine::CanvasFit;
+using engine::FitCanvas;
 
 struct UiElement {
     Object* object = nullptr;

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 #include <glm/gtc/constants.hpp>
 #include <imgui.h>
 
@@ -12,10 +13,12 @@
 #include "engine/core/engine.h"
 #include "engine/frontend/camera_view.h"
 #include "engine/frontend/floating_stick.h"
+#include "engine/frontend/text_glyphs.h"
 #include "engine/frontend/ui_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -62,6 +65,28 @@ glm::vec2 TextExtent(float size, const std::string& text)
 void TextAt(ImDrawList& draw, glm::vec2 at, float size, ImU32 colour, const std::string& text)
 {
     draw.AddText(ImGui::GetFont(), size, Im(at), colour, text.c_str(), text.c_str() + text.size());
+}
+
+// Rich text with its top-left corner at `at`: each run in its own colour
+// (keeping the text's alpha), each line break starting a new line.
+void RichTextAt(ImDrawList& draw, glm::vec2 at, float size, const glm::vec4& base, const std::string& text)
+{
+    glm::vec2 cursor = at;
+    for (const TextRun& run : ParseRichText(text)) {
+        const glm::vec4 shade = run.color ? glm::vec4(glm::vec3(*run.color), base.w) : base;
+        std::string_view rest = run.text;
+        while (true) {
+            const size_t br = rest.find('\n');
+            const std::string piece(rest.substr(0, br));
+            if (!piece.empty()) {
+                TextAt(draw, cursor, size, Colour(shade), piece);
+                cursor.x += TextExtent(size, piece).x;
+            }
+            if (br == std::string_view::npos) break;
+            cursor = {at.x, cursor.y + size};
+            rest.remove_prefix(br + 1);
+        }
+    }
 }
 
 void Bar(ImDrawList& draw, glm::vec2 min, glm::vec2 max, float fraction, ImU32 fill)
@@ -125,7 +150,7 @@ UiPainter::UiPainter()
     std::error_code ec;
     for (const char* file : kFontFiles) {
         if (!std::filesystem::is_regular_file(file, ec)) continue;
-        font_ = io.Fonts->AddFontFromFileTTF(file, kFontBakeSize);
+        font_ = io.Fonts->AddFontFromFileTTF(file, kFontBakeSize, nullptr, kTextGlyphRanges);
         if (font_) break;
     }
     if (!font_) font_ = io.Fonts->AddFontDefault();
@@ -135,6 +160,11 @@ UiPainter::UiPainter()
         icons.PixelSnapH = true;
         io.Fonts->AddFontFromFileTTF(kIconFontFile, kFontBakeSize, &icons, kIconGlyphs);
     }
+}
+
+UiPainter::~UiPainter()
+{
+    if (metricsFor_) metricsFor_->Get<TextMetrics>().SetMeasure(nullptr);
 }
 
 const Sprite* UiPainter::FindSprite(Engine& engine, const std::string& name)
@@ -199,15 +229,18 @@ void UiPainter::Draw(Engine& engine, const UiElement& e)
     if (const auto* toggle = o.GetComponent<Toggle>(); toggle && toggle->isLive()) Switch(draw, e.min, e.max, toggle->isOn());
     if (const auto* slider = o.GetComponent<Slider>(); slider && slider->isLive() && !slider->worldSpace)
         Bar(draw, e.min, e.max, slider->normalizedValue(), kFillColor);
-    if (const auto* text = o.GetComponent<Text>(); text && text->isLive() && !text->worldSpace)
-        DrawText(engine, draw, (e.min + e.max) * 0.5f, text->fontSize * e.scale, *text, false);
+    if (auto* text = o.GetComponent<Text>(); text && text->isLive() && !text->worldSpace) {
+        if (text->reshapesLetters()) DrawReshaped(engine, draw, (e.min + e.max) * 0.5f, e.scale, *text);
+        else DrawText(engine, draw, (e.min + e.max) * 0.5f, text->fontSize * e.scale, *text, false);
+    }
 }
 
 void UiPainter::DrawText(Engine& engine, ImDrawList& draw, glm::vec2 at, float size, const Text& text, bool plate)
 {
     const Sprite* icon = FindSprite(engine, text.icon);
     if ((text.text().empty() && !icon) || size < 1.0f) return;
-    const glm::vec2 words = text.text().empty() ? glm::vec2(0.0f) : TextExtent(size, text.text());
+    const std::string plain = PlainText(text.text());
+    const glm::vec2 words = plain.empty() ? glm::vec2(0.0f) : TextExtent(size, plain);
     const float iconSide = icon ? size * 1.1f : 0.0f;
     const float gap = icon && !text.text().empty() ? size * 0.2f : 0.0f;
     const glm::vec2 extent{iconSide + gap + words.x, std::max(words.y, iconSide)};
@@ -220,7 +253,36 @@ void UiPainter::DrawText(Engine& engine, ImDrawList& draw, glm::vec2 at, float s
         const glm::vec2 iconMin{min.x, at.y - iconSide * 0.5f};
         SpriteIn(draw, iconMin, iconMin + glm::vec2(iconSide), *icon, Colour(icon->color), 0.0f);
     }
-    TextAt(draw, {min.x + iconSide + gap, at.y - words.y * 0.5f}, size, Colour(text.color), text.text());
+    RichTextAt(draw, {min.x + iconSide + gap, at.y - words.y * 0.5f}, size, text.color, text.text());
+}
+
+void UiPainter::InstallMetrics(Engine& engine)
+{
+    if (metricsFor_ == &engine) return;
+    metricsFor_ = &engine;
+    ImFont* font = font_;
+    engine.Get<TextMetrics>().SetMeasure([font](char32_t c, float size) {
+        const ImFontGlyph* g = font->FindGlyph(static_cast<ImWchar>(c));
+        if (!g) return GlyphBox{};
+        const float s = size / font->FontSize;
+        return GlyphBox{g->AdvanceX * s, {g->X0 * s, (font->Ascent - g->Y1) * s}, {g->X1 * s, (font->Ascent - g->Y0) * s}};
+    });
+}
+
+void UiPainter::DrawReshaped(Engine& engine, ImDrawList& draw, glm::vec2 centre, float scale, Text& text)
+{
+    InstallMetrics(engine);
+    text.RebuildIfChanged(TextRebuildPhase::PreRender);
+    const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
+    const ImU32 colour = Colour(text.color);
+    const auto at = [&](glm::vec2 v) { return Im(centre + glm::vec2(v.x, -v.y) * scale); };
+    for (const TextCharacter& ch : text.geometry().characters) {
+        const ImFontGlyph* g = ch.visible ? font_->FindGlyph(static_cast<ImWchar>(ch.codepoint)) : nullptr;
+        if (!g) continue;
+        const auto& v = ch.vertices;
+        draw.AddImageQuad(atlas, at(v[1]), at(v[2]), at(v[3]), at(v[0]), {g->U0, g->V0}, {g->U1, g->V0},
+                          {g->U1, g->V1}, {g->U0, g->V1}, colour);
+    }
 }
 
 void UiPainter::PaintWorldLabels(Engine& engine, const CameraView& camera, glm::vec2 windowSize, float pixelsPerUnit)

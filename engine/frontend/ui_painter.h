@@ -26,9 +26,14 @@ struct UiElement;
 
 class UiPainter {
 public:
-    // Loads DejaVu Sans with the icon font merged in, when they are there;
+    // Loads DejaVu Sans (with every language's letters) and the icon font
+    // merged in, when they are there;
     // ImGui's own font otherwise.
     UiPainter();
+    // Takes its glyph sizes back from the engine.
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
 
     // Between ImGui::NewFrame and ImGui::Render.
     void Paint(Engine& engine, const UiLayout& layout, glm::vec2 windowSize);
@@ -40,9 +45,14 @@ private:
     void Draw(Engine& engine, const UiElement& e);
     // A text with its icon before it, centred on `at`.
     void DrawText(Engine& engine, ImDrawList& draw, glm::vec2 at, float size, const Text& text, bool plate);
+    // A text that reshapes its letters, drawn character by character.
+    void DrawReshaped(Engine& engine, ImDrawList& draw, glm::vec2 centre, float scale, Text& text);
+    // The window font's glyph sizes, for the texts that lay out their letters.
+    void InstallMetrics(Engine& engine);
     const Sprite* FindSprite(Engine& engine, const std::string& name);
 
     ImFont* font_ = nullptr;
+    Engine* metricsFor_ = nullptr;
     SpriteSheet sprites_;
 };
 

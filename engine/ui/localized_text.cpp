@@ -2,6 +2,8 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/content/content.h"
+#include "engine/core/engine.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -9,7 +11,6 @@ namespace engine {
 REGISTER_COMPONENT(LocalizedText);
 
 namespace {
-const std::string kShownLanguage = "English";
 const std::string kNoText;
 }  // namespace
 
@@ -32,11 +33,27 @@ const std::string& TextEntry::In(const std::string& language) const
     return texts.empty() ? kNoText : texts.front().text;
 }
 
+std::string LookUpText(const std::string& keyOrText)
+{
+    return Engine::Current().Get<Localization>().Lookup(keyOrText);
+}
+
 void LocalizedText::DeclareFields(FieldTable<LocalizedText>& f) { f("key", &LocalizedText::key); }
 
-void LocalizedText::Start()
+void LocalizedText::Refresh()
 {
-    if (auto* text = GetComponent<Text>(); text && key) text->SetText(key->In(kShownLanguage));
+    if (auto* text = GetComponent<Text>(); text && key) text->SetText(engine().Get<Localization>().Lookup(key->key));
 }
+
+void LocalizedText::OnEnabled()
+{
+    engine().Get<Localization>().onLanguageChanged.Add(this, [this] { Refresh(); });
+    // A change made while this was disabled shows now.
+    if (started()) Refresh();
+}
+
+void LocalizedText::Start() { Refresh(); }
+
+void LocalizedText::OnDisabled() { engine().Get<Localization>().onLanguageChanged.RemoveAllOf(this); }
 
 }  // namespace engine

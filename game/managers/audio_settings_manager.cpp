@@ -150,20 +150,21 @@ void AudioSettingsManager::OnPanelOpened()
     if (root.childCount() < 2) return;
     root.object().SetActive(true);
     root.GetChild(0)->object().SetActive(true);
-    engine::Transform& window = *root.GetChild(1);
-    // A quick reopen restarts the grow-in rather than running two at once.
-    engine::KillTweensOf(&window);
-    window.SetLocalScale(glm::vec3(kWindowStartScale));
-    window.object().SetActive(true);
-    engine::ScaleTo(window, 1.0f, kWindowOpenSeconds);
+    for (int i = 1; i < root.childCount(); ++i) {
+        engine::Transform& part = *root.GetChild(i);
+        // A quick reopen restarts the grow-in rather than running two at once.
+        engine::KillTweensOf(&part);
+        part.SetLocalScale(glm::vec3(kWindowStartScale));
+        part.object().SetActive(true);
+        engine::ScaleTo(part, 1.0f, kWindowOpenSeconds);
+    }
 }
 
 void AudioSettingsManager::OnPanelClosed()
 {
     engine::Transform& root = PanelRoot();
     if (root.childCount() < 2) return;
-    root.GetChild(0)->object().SetActive(false);
-    root.GetChild(1)->object().SetActive(false);
+    for (int i = 0; i < root.childCount(); ++i) root.GetChild(i)->object().SetActive(false);
 }
 
 }  // namespace game

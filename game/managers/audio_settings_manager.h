@@ -4,10 +4,11 @@
 // decibels, the listener volume, the game manager's vibration flag) and
 // stored in the preferences; at start the stored settings are restored.
 //
-// The panel's child 0 is the backdrop and child 1 the window. The panel is
+// The panel's child 0 is the backdrop, child 1 the window and any later
+// child another part of the window (the language buttons). The panel is
 // this object unless `panel` names another: a panel that starts hidden would
 // otherwise restore nothing until it is first opened. Opening shows a hidden
-// panel root; closing hides the backdrop and the window only.
+// panel root; closing hides the backdrop and the window's parts only.
 #include <string_view>
 
 #include "engine/audio/audio_mixer.h"

@@ -5,7 +5,8 @@
 
 namespace game {
 
-// The shown text of `key`; the key itself when the file has no such entry.
+// The shown text of `key` in the current language; the key itself when no
+// language has it.
 std::string Localize(const std::string& key);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/tweens/transform_tweens.h"
 #include "game/controllers/collectible_ui_controller.h"
 #include "game/controllers/player_controller.h"
+#include "game/controllers/rate_us_controller.h"
 #include "game/managers/audio_manager.h"
 #include "game/systems/buy/buy_manager.h"
 #include "game/utilities/events.h"
@@ -106,6 +107,11 @@ void BuyController::ShowBought()
     if (engine::Object* pad = Pad()) pad->SetActive(false);
     if (engine::Object* unlocked = Unlocked()) unlocked->SetActive(true);
     boughtEvents.Run();
+}
+
+void BuyController::ShowRateUs()
+{
+    if (RateUsController::instance) RateUsController::instance->ShowRateUs();
 }
 
 void BuyController::ShowMechanicEvent(std::string mechanicName) { Events::ShowMechanicEvent.Raise(mechanicName); }

@@ -48,8 +48,8 @@ public:
 
     // Bound in scene actions.
     void ShowMechanicEvent(std::string mechanicName);
-    // No rating prompt exists in the game yet: nothing to show.
-    void ShowRateUs() {}
+    // Opens the rating prompt; nothing while the scene holds none.
+    void ShowRateUs();
 
     // "BuyControllerID:" + build index + "-" + zone number, also before the zone wakes.
     std::string Key() const;
