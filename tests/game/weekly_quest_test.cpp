@@ -112,13 +112,13 @@ TEST_F(WeeklyQuestTest, AFirstStartBeginsTheWeekAtLocalMidnightWithOnlyDayOneOpe
     EXPECT_EQ(saved["startDate"], kStartMidnight);
     EXPECT_EQ(saved["totalStars"], 0);
     EXPECT_EQ(saved["claimedRewards"], nlohmann::json::array({false, false, false, false, false}));
-    EXPECT_EQ(saved["activeQuests"].size(), 21u);
+    EXPECT_EQ(saved["activeQuests"].size(), 28u);
     EXPECT_EQ(saved["activeQuests"][0]["questId"], "CheckInQuest-0");
     const std::string text = dir.ReadRaw(kFile);
     EXPECT_LT(text.find("\"startDate\""), text.find("\"totalStars\""));
     EXPECT_LT(text.find("\"claimedRewards\""), text.find("\"activeQuests\""));
 
-    EXPECT_EQ(run.LiveRows(0), 3);
+    EXPECT_EQ(run.LiveRows(0), 4);
     for (int day = 1; day < 7; ++day) EXPECT_EQ(run.LiveRows(day), 0) << day;
     EXPECT_FALSE(run.Shown("Quests/MenuButton/RedDot"));
     run.Press("Quests/MenuButton");
@@ -196,7 +196,8 @@ TEST_F(WeeklyQuestTest, ARowAndAChestEachPayOnceAndTheStarIconEndsAtItsOwnSize)
     EXPECT_EQ(run.board->totalStars, 40);
     EXPECT_EQ(run.TextOf(std::string(kBoard) + "/StarText"), "40/300");
     EXPECT_TRUE(run.Shown(checkIn + "/Claimed"));
-    EXPECT_EQ(run.engine.Find(buyZone)->transform().siblingIndex(), 2) << "a claimed row goes to the bottom";
+    EXPECT_EQ(run.engine.Find(buyZone)->transform().siblingIndex(), run.LiveRows(0) - 1)
+        << "a claimed row goes to the bottom";
 
     const std::string chest = std::string(kBoard) + "/Chest0/Claim";
     ASSERT_TRUE(run.Shown(chest));
@@ -233,7 +234,7 @@ TEST_F(WeeklyQuestTest, ARestartKeepsTheWeeksProgressAndOpensTheDaysThatPassed)
     }
     BoardRun later(dir.path(), "2027-01-06T08:00:00Z");
     EXPECT_EQ(later.board->CurrentDayIndex(), 2);
-    EXPECT_EQ(later.LiveRows(2), 3);
+    EXPECT_EQ(later.LiveRows(2), 4);
     EXPECT_EQ(later.LiveRows(3), 0);
     EXPECT_EQ(later.TextOf(BoardRun::Row(0, "CleaningQuest-0") + "/Amount"), "2/3");
     EXPECT_EQ(later.board->totalStars, 25);
@@ -310,7 +311,7 @@ TEST_F(WeeklyQuestTest, AnUnreadableFileIsKeptAsBadAndTheWeekStartsAfresh)
         BoardRun run(folder.path());
         EXPECT_EQ(folder.ReadRaw(std::string(kFile) + ".bad"), bytes);
         EXPECT_EQ(run.Saved()["startDate"], kStartMidnight);
-        EXPECT_EQ(run.LiveRows(0), 3);
+        EXPECT_EQ(run.LiveRows(0), 4);
     }
 }
 
@@ -327,7 +328,7 @@ TEST_F(WeeklyQuestTest, TheWeekEndingWhileTheBoardIsOpenBeginsANewOne)
     EXPECT_EQ(run.board->totalStars, 0);
     EXPECT_EQ(run.TextOf(std::string(kBoard) + "/StarText"), "0/300");
     EXPECT_EQ(run.TextOf(BoardRun::Row(0, "CheckInQuest-0") + "/Amount"), "0/10");
-    EXPECT_EQ(run.LiveRows(0), 3);
+    EXPECT_EQ(run.LiveRows(0), 4);
     EXPECT_FALSE(run.board->starUiItems[0]->isRewardClaimed);
     EXPECT_TRUE(run.Shown(std::string(kBoard) + "/Chest0/Lock"));
     EXPECT_FALSE(run.Shown(std::string(kBoard) + "/Chest0/Claim"));
