@@ -140,6 +140,18 @@ TEST_F(QuestsSkinsRun, ALookBoughtAndWornByScriptIsOnThePlayerAfterARestart)
     EXPECT_EQ(r["wallet"]["money"], 350);
 }
 
+TEST_F(QuestsSkinsRun, AnAdLookIsBoughtAtItsThirdWatchedAdEvenAcrossARestart)
+{
+    const std::string ad = "HUD/Skins/Window/Head/Head_3/Ad";
+    json r = Play(kMonday, json::array({{{"at", 8}, {"press", ad}}}), 20);
+    EXPECT_EQ(r["ads"]["rewardsClaimed"], json::array({"Head_3"}));
+    EXPECT_EQ(r["skins"]["owned"], json::array());
+    r = Play(kMonday, json::array({{{"at", 8}, {"press", ad}}, {{"at", 20}, {"press", ad}}}), 32);
+    EXPECT_EQ(r["skins"]["owned"], json::array({"Head_3"}));
+    EXPECT_EQ(r["skins"]["worn"]["Head"], "mesh.head.blue");
+    EXPECT_EQ(ReadJson(data / kSkinFile)["adsWatchedValues"], json::array({3}));
+}
+
 struct DamageCase {
     const char* name;
     const char* file;

@@ -15,6 +15,7 @@
 #include "engine/storage/data_files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "engine/clock/date_text.h"
 #include "engine/temp_dir.h"
@@ -354,6 +355,20 @@ TEST(WeeklyQuestReveal, AMenuIconAppearsOnlyOnceTheFeatureIsRevealed)
     Events::ShowMechanicEvent.Raise("Weekly");
     EXPECT_TRUE(engine.Find("Quests/MenuButton")->activeSelf());
     EXPECT_EQ(engine.Get<engine::Prefs>().GetInt(WeeklyQuestManager::kShowKey), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeeklyQuestContent, EveryQuestTitleIsAText)
+{
+    engine::Engine engine(Options({}));
+    auto& content = engine.Get<engine::Content>();
+    for (const auto& quest : content.Assets<WeeklyQuestSO>()) {
+        EXPECT_NE(content.Asset<engine::TextEntry>(quest->title), nullptr) << quest->title;
+        EXPECT_NE(quest->reward, nullptr) << quest->assetName;
+    }
 }
 
 }  // namespace
