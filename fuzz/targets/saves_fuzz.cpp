@@ -8,7 +8,7 @@
 #include "fuzz/fuzz_game.h"
 
 namespace {
-const std::vector<std::string> kSaves = {"inventory.json", "daily_login.json"};
+const std::vector<std::string> kSaves = {"inventory.json", "daily_login.json", "weeklyQuests.json", "skinData.json"};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -225,6 +225,7 @@ void WeeklyQuestManager::BuildBoard()
     for (int d = 0; d < kDays; ++d) selectedUI[d]->lockedItem->SetActive(d > today);
     for (size_t i = 0; i < starUiItems.size(); ++i) {
         starUiItems[i]->id = static_cast<int>(i);
+        starUiItems[i]->weeklyQuestManager.Reset(this);
         starUiItems[i]->Check(totalStars);
     }
     UpdateRedDot();
