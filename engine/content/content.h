@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeindex>
+#include <unordered_set>
 #include <unordered_map>
 
 #include "engine/content/field_codec.h"
@@ -85,13 +86,18 @@ const std::vector<std::unique_ptr<A>>& Content::Assets()
         LoadContext ctx;
         ctx.file = A::kAssetFile;
         if (!j.is_array()) ctx.Error("expected a list of entries");
-        else
+        else {
+            // Lookups by name take the first entry; a second one would never be seen.
+            std::unordered_set<std::string> names;
             for (size_t i = 0; i < j.size(); ++i) {
                 ctx.object = "[" + std::to_string(i) + "]";
                 auto item = std::make_unique<A>();
                 FieldCodec<A>::Read(j[i], *item, ctx);
+                if (!names.insert(std::string(item->AssetName())).second)
+                    ctx.Error("a second entry named \"" + std::string(item->AssetName()) + "\"");
                 list->push_back(std::move(item));
             }
+        }
         if (!ctx.errors.empty()) throw ContentLoadError(ctx.errors);
         table.items = list;
     }

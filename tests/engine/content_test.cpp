@@ -7,6 +7,7 @@
 #include "engine/content/content.h"
 #include "engine/content/object_builder.h"
 #include "engine/scenes/scenes.h"
+#include "engine/ui/localized_text.h"
 #include "temp_dir.h"
 
 namespace {
@@ -187,6 +188,24 @@ TEST(ContentLoading, BadContentIsAnErrorNamingFileObjectAndField)
         engine.Step(0.1f);
         EXPECT_EQ(engine.liveObjectCount(), 0u) << "a failed load leaves nothing behind: " << c.node;
     }
+}
+
+TEST(ContentLoading, ADataFileNamingOneEntryTwiceIsALoadError)
+{
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "data");
+    std::ofstream(dir.path() / "data/texts.json")
+        << R"([{"key": "a", "texts": []}, {"key": "b", "texts": []}, {"key": "a", "texts": []}])";
+    engine::EngineOptions options;
+    options.contentDir = dir.path();
+    engine::Engine engine(options);
+    std::string message;
+    try {
+        engine.Get<engine::Content>().Assets<engine::TextEntry>();
+    } catch (const engine::ContentLoadError& e) {
+        message = e.what();
+    }
+    EXPECT_NE(message.find("data/texts.json: [2]: a second entry named \"a\""), std::string::npos) << message;
 }
 
 TEST(ContentLoading, ObjectsNestedPastTheLimitAreAnErrorNotAStackOverflow)
