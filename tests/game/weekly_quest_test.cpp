@@ -280,7 +280,8 @@ TEST_P(WeeklyQuestLoad, ASavedWeekIsKeptUnlessItCannotBeRead)
     if (c.cleaningCount < 0) EXPECT_EQ(run.engine.Find(row), nullptr);
     else EXPECT_EQ(run.TextOf(row + "/Amount"), std::to_string(c.cleaningCount) + "/3");
     run.Report("CleaningQuest", 0);
-    EXPECT_EQ(run.Saved()["claimedRewards"].size(), 5u) << "one flag per chest at the next save";
+    run.Steps(1);
+    EXPECT_EQ(run.Saved()["claimedRewards"].size(), 5u) << "one flag per chest at the save when the frame ends";
 }
 
 const std::vector<bool> kTwoClaimed{true, true, false, false, false};

@@ -108,6 +108,7 @@ void WeeklyQuestManager::Wake()
 
 void WeeklyQuestManager::OnEnabled()
 {
+    listening_ = true;
     Events::WeeklyQuestUpdateEvent.Add(this, &WeeklyQuestManager::OnQuestUpdated);
     Events::ShowMechanicEvent.Add(this, &WeeklyQuestManager::CheckMechanic);
 }
@@ -116,7 +117,18 @@ void WeeklyQuestManager::OnDisabled()
 {
     Events::WeeklyQuestUpdateEvent.Remove(this, &WeeklyQuestManager::OnQuestUpdated);
     Events::ShowMechanicEvent.Remove(this, &WeeklyQuestManager::CheckMechanic);
+    listening_ = false;
+    LateStep();
 }
+
+void WeeklyQuestManager::LateStep()
+{
+    if (!saveDue_) return;
+    saveDue_ = false;
+    WriteSave();
+}
+
+void WeeklyQuestManager::OnDestroyed() { LateStep(); }
 
 WeeklyQuestManager::TimePoint WeeklyQuestManager::Now() const { return engine().Get<engine::Clock>().UtcNow(); }
 
@@ -306,6 +318,13 @@ void WeeklyQuestManager::UpdateRedDot()
 }
 
 void WeeklyQuestManager::SaveToJson()
+{
+    saveDue_ = true;
+    // Frame ends are only seen while enabled.
+    if (!listening_) LateStep();
+}
+
+void WeeklyQuestManager::WriteSave()
 {
     WeeklyQuestSaveData save;
     save.startDate = startDate;

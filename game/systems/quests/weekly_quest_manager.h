@@ -70,6 +70,8 @@ public:
     void OnPanelClosed();
     void ChangeTab(int target);
     void AddStars(int amount);
+    // Saves when the frame ends, once however many changes it made (a served
+    // passenger counts toward quests, and each write syncs the disk).
     void SaveToJson();
     void UpdateRedDot();
 
@@ -87,8 +89,11 @@ protected:
     void Wake() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void LateStep() override;
+    void OnDestroyed() override;
 
 private:
+    void WriteSave();
     void Load();
     bool Restore(const WeeklyQuestSaveData& save);
     void NewWeek();
@@ -108,6 +113,8 @@ private:
     engine::Tween pulse_;
     engine::RoutineHandle countdown_;
     int shownTab_ = 0;
+    bool listening_ = false;
+    bool saveDue_ = false;
 };
 
 }  // namespace game
