@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/input_script.h"
+#include "engine/clock/clock.h"
 #include "engine/content/content.h"
 #include "engine/device/device.h"
 #include "engine/device/system_language.h"
@@ -28,6 +29,7 @@ GameSession::GameSession(const Options& options)
     e.dataDir = options.dataDir;
     e.seed = options.seed;
     engine_ = std::make_unique<engine::Engine>(e);
+    if (options.now) engine_->Get<engine::Clock>().StartAt(*options.now);
     engine_->Get<engine::Device>().SetSystemLanguage(
         options.language.empty() ? engine::SystemLanguageFromEnvironment() : options.language);
     engine_->Get<engine::Prefs>().Load();

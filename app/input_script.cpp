@@ -63,7 +63,11 @@ std::string ParsePress(const json& step, StepAction& action)
     action = [path](engine::Engine& engine) {
         engine::Button* button = nullptr;
         std::string error = FindOn(engine, path, "button", button);
-        if (error.empty()) button->Press();
+        // A finger's press: down, then the click as it lifts.
+        if (error.empty()) {
+            button->PointerDown();
+            button->Press();
+        }
         return error;
     };
     return {};

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "engine/clock/date_text.h"
 
 namespace app {
 
@@ -72,6 +75,8 @@ std::string Usage()
            "  --data-dir DIR        where saves live (default $XDG_DATA_HOME/concourse)\n"
            "  --content DIR         the game's content folder\n"
            "  --seed N              random seed (default 1)\n"
+           "  --now UTC-TIME        start the wall clock at that moment (ISO 8601, e.g.\n"
+           "                        2027-01-04T09:00:00Z); it then runs with game time\n"
            "  --input FILE          play an input script (JSON; exit 2 if malformed,\n"
            "                        1 if a step's object is missing when it comes due)\n"
            "  --report FILE         write a JSON report of the run at exit\n"
@@ -122,6 +127,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             if (!value(v)) return result;
             if (!ParseNumber(v, seed)) return {o, "--seed needs a whole number >= 0, not \"" + v + "\""};
             o.seed = seed;
+        } else if (flag == "--now") {
+            if (!value(v)) return result;
+            const auto now = engine::ParseDate(v);
+            if (!now) return {o, "--now needs a date and time in ISO 8601, e.g. 2027-01-04T09:00:00Z, not \"" + v + "\""};
+            o.now = now;
         } else if (flag == "--data-dir") {
             if (!value(v)) return result;
             o.dataDir = v;

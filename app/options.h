@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the concourse executable.
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     unsigned long long seed = 1;
+    // The wall clock's starting moment; the clock then runs with game time.
+    std::optional<std::chrono::system_clock::time_point> now;
     std::filesystem::path report;
     std::filesystem::path input;
     std::filesystem::path screenshot;

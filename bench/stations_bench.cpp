@@ -1,6 +1,6 @@
-// The game scene with the register, x-ray and hall at work: every pooled
-// passenger on the road, the player serving at the register, a hired worker
-// at the x-ray. Reports the frame cost (mean and 99th percentile) and the
+// The game scene with every station at work: every pooled passenger on the
+// road, the player serving at the register, every worker on duty (the desks'
+// and the marine worker at the bays). Reports the frame cost (mean and 99th percentile) and the
 // heap allocations per frame once warm, and the navigation mesh bake time.
 #include <benchmark/benchmark.h>
 
@@ -13,8 +13,8 @@
 #include "frame_stats.h"
 #include "game/systems/buy/buy_controller.h"
 #include "game/systems/object_pooling.h"
+#include "game/systems/register/i_worker.h"
 #include "game/systems/register/station_report.h"
-#include "game/systems/xray/xray_controller.h"
 
 namespace {
 
@@ -46,15 +46,21 @@ void BuyEveryZone(engine::Engine& e)
             e.Get<engine::Prefs>().SetInt(zone->Key(), zone->buyPrice);
 }
 
-// The game scene with every station open, the player at the register, a
-// worker at the x-ray, warmed up.
+void StartEveryWorker(engine::Engine& e)
+{
+    for (engine::Component* c : e.components())
+        if (auto* worker = dynamic_cast<game::IWorker*>(c)) worker->StartWorker(nullptr);
+}
+
+// The game scene with every station open, the player at the register, every
+// worker on duty, warmed up.
 void BusyHub(engine::Engine& e)
 {
     BuyEveryZone(e);
     e.Get<engine::Scenes>().Load(1);
     e.Step(kDt);
     if (engine::Object* player = e.Find("Game/Player")) player->transform().SetPosition(kRegisterZone);
-    if (auto* xray = game::FindInScene<game::XrayController>()) xray->StartWorker(nullptr);
+    StartEveryWorker(e);
     Steps(e, kWarmUpSeconds);
 }
 

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "engine/core/engine.h"
+
 namespace engine {
 
 namespace {
@@ -16,7 +18,30 @@ std::chrono::minutes SystemLocalOffset(Clock::TimePoint at)
 
 }  // namespace
 
-Clock::TimePoint Clock::UtcNow() const { return pinnedUtc_.value_or(std::chrono::system_clock::now()); }
+Clock::TimePoint Clock::UtcNow() const
+{
+    if (!pinnedUtc_) return std::chrono::system_clock::now();
+    return *pinnedUtc_ + GameTimeSinceStart();
+}
+
+void Clock::SetUtcNow(TimePoint now)
+{
+    pinnedUtc_ = now;
+    gameTimeAtPin_ = engine().time().time;
+}
+
+void Clock::StartAt(TimePoint now)
+{
+    SetUtcNow(now);
+    followsGameTime_ = true;
+}
+
+std::chrono::system_clock::duration Clock::GameTimeSinceStart() const
+{
+    if (!followsGameTime_) return {};
+    const std::chrono::duration<double> elapsed(engine().time().time - gameTimeAtPin_);
+    return std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
+}
 
 std::chrono::minutes Clock::LocalOffset() const
 {

@@ -1,7 +1,9 @@
 #pragma once
 // The only reader of the wall clock. Tests pin it with SetUtcNow and move it
-// with AdvanceBy; until then it follows the system clock and the system's
-// local UTC offset. Date text helpers come along from date_text.h.
+// with AdvanceBy; StartAt makes it run with game time from a given moment, so
+// a run started at a fixed date is deterministic whatever the machine's clock
+// says. Until then it follows the system clock and the system's local UTC
+// offset. Date text helpers come along from date_text.h.
 #include <chrono>
 #include <optional>
 
@@ -21,13 +23,19 @@ public:
     TimePoint LocalNow() const { return UtcNow() + LocalOffset(); }
     std::chrono::minutes LocalOffset() const;
 
-    void SetUtcNow(TimePoint now) { pinnedUtc_ = now; }
+    void SetUtcNow(TimePoint now);
     // Pins the clock first if it was following the system clock.
-    void AdvanceBy(std::chrono::system_clock::duration step) { pinnedUtc_ = UtcNow() + step; }
+    void AdvanceBy(std::chrono::system_clock::duration step) { SetUtcNow(UtcNow() + step); }
+    // From now on the clock reads `now` plus the game time that passes.
+    void StartAt(TimePoint now);
     void SetLocalOffset(std::chrono::minutes offset) { pinnedOffset_ = offset; }
 
 private:
+    std::chrono::system_clock::duration GameTimeSinceStart() const;
+
     std::optional<TimePoint> pinnedUtc_;
+    bool followsGameTime_ = false;
+    double gameTimeAtPin_ = 0.0;
     std::optional<std::chrono::minutes> pinnedOffset_;
 };
 

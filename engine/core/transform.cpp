@@ -162,6 +162,22 @@ Transform* Transform::GetChild(int index) const
     return children_[static_cast<size_t>(index)];
 }
 
+void Transform::SetAsFirstSibling()
+{
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin(), this);
+}
+
+void Transform::SetAsLastSibling()
+{
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    std::erase(siblings, this);
+    siblings.push_back(this);
+}
+
 int Transform::siblingIndex() const
 {
     if (!parent_) return 0;

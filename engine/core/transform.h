@@ -68,6 +68,9 @@ public:
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
     int siblingIndex() const;
+    // Moves this transform within its parent's children (the order lists are laid out in).
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
     bool IsChildOf(const Transform* ancestor) const;
     Transform* root();
     // Child by slash-separated path of names, relative to this transform.

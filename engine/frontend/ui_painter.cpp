@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 #include <glm/gtc/constants.hpp>
 #include <imgui.h>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
@@ -63,6 +65,28 @@ glm::vec2 TextExtent(float size, const std::string& text)
 void TextAt(ImDrawList& draw, glm::vec2 at, float size, ImU32 colour, const std::string& text)
 {
     draw.AddText(ImGui::GetFont(), size, Im(at), colour, text.c_str(), text.c_str() + text.size());
+}
+
+// Rich text with its top-left corner at `at`: each run in its own colour
+// (keeping the text's alpha), each line break starting a new line.
+void RichTextAt(ImDrawList& draw, glm::vec2 at, float size, const glm::vec4& base, const std::string& text)
+{
+    glm::vec2 cursor = at;
+    for (const TextRun& run : ParseRichText(text)) {
+        const glm::vec4 shade = run.color ? glm::vec4(glm::vec3(*run.color), base.w) : base;
+        std::string_view rest = run.text;
+        while (true) {
+            const size_t br = rest.find('\n');
+            const std::string piece(rest.substr(0, br));
+            if (!piece.empty()) {
+                TextAt(draw, cursor, size, Colour(shade), piece);
+                cursor.x += TextExtent(size, piece).x;
+            }
+            if (br == std::string_view::npos) break;
+            cursor = {at.x, cursor.y + size};
+            rest.remove_prefix(br + 1);
+        }
+    }
 }
 
 void Bar(ImDrawList& draw, glm::vec2 min, glm::vec2 max, float fraction, ImU32 fill)
@@ -215,7 +239,8 @@ void UiPainter::DrawText(Engine& engine, ImDrawList& draw, glm::vec2 at, float s
 {
     const Sprite* icon = FindSprite(engine, text.icon);
     if ((text.text().empty() && !icon) || size < 1.0f) return;
-    const glm::vec2 words = text.text().empty() ? glm::vec2(0.0f) : TextExtent(size, text.text());
+    const std::string plain = PlainText(text.text());
+    const glm::vec2 words = plain.empty() ? glm::vec2(0.0f) : TextExtent(size, plain);
     const float iconSide = icon ? size * 1.1f : 0.0f;
     const float gap = icon && !text.text().empty() ? size * 0.2f : 0.0f;
     const glm::vec2 extent{iconSide + gap + words.x, std::max(words.y, iconSide)};
@@ -228,7 +253,7 @@ void UiPainter::DrawText(Engine& engine, ImDrawList& draw, glm::vec2 at, float s
         const glm::vec2 iconMin{min.x, at.y - iconSide * 0.5f};
         SpriteIn(draw, iconMin, iconMin + glm::vec2(iconSide), *icon, Colour(icon->color), 0.0f);
     }
-    TextAt(draw, {min.x + iconSide + gap, at.y - words.y * 0.5f}, size, Colour(text.color), text.text());
+    RichTextAt(draw, {min.x + iconSide + gap, at.y - words.y * 0.5f}, size, text.color, text.text());
 }
 
 void UiPainter::InstallMetrics(Engine& engine)

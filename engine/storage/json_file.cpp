@@ -5,14 +5,18 @@
 
 namespace engine::json_file_detail {
 
-bool AllFinite(const nlohmann::json& j)
+template <class J>
+bool AllFiniteIn(const J& j)
 {
-    if (j.is_number_float()) return std::isfinite(j.get<double>());
+    if (j.is_number_float()) return std::isfinite(j.template get<double>());
     if (!j.is_structured()) return true;
     for (const auto& child : j)
-        if (!AllFinite(child)) return false;
+        if (!AllFiniteIn(child)) return false;
     return true;
 }
+
+bool AllFinite(const nlohmann::json& j) { return AllFiniteIn(j); }
+bool AllFinite(const nlohmann::ordered_json& j) { return AllFiniteIn(j); }
 
 void ReportFailure(DataFiles& files, std::string_view name, std::string_view reason)
 {

@@ -40,6 +40,7 @@ namespace json_file_detail {
 
 // True when every number in the tree is finite.
 bool AllFinite(const nlohmann::json& j);
+bool AllFinite(const nlohmann::ordered_json& j);
 void ReportFailure(DataFiles& files, std::string_view name, std::string_view reason);
 
 void ReportNotSaved(std::string_view name);
@@ -108,6 +109,17 @@ bool SaveJson(DataFiles& files, std::string_view name, const T& value)
         return false;
     }
     return files.Write(name, j.dump(2) + "\n");
+}
+
+// The same for a tree that keeps its members in the order they were added,
+// for files whose layout lists them in a fixed order.
+inline bool SaveJsonInOrder(DataFiles& files, std::string_view name, const nlohmann::ordered_json& j)
+{
+    if (!json_file_detail::AllFinite(j)) {
+        json_file_detail::ReportNotSaved(name);
+        return false;
+    }
+    return files.Write(name, j.dump(4) + "\n");
 }
 
 }  // namespace engine

@@ -33,6 +33,11 @@ const std::string& TextEntry::In(const std::string& language) const
     return texts.empty() ? kNoText : texts.front().text;
 }
 
+std::string LookUpText(const std::string& keyOrText)
+{
+    return Engine::Current().Get<Localization>().Lookup(keyOrText);
+}
+
 void LocalizedText::DeclareFields(FieldTable<LocalizedText>& f) { f("key", &LocalizedText::key); }
 
 void LocalizedText::Refresh()

@@ -30,6 +30,10 @@ public:
     static void DeclareFields(FieldTable<TextEntry>& f);
 };
 
+// The shown text of a key in the current language; a text that is not a key
+// comes back unchanged (texts looked up by code are not checked when content loads).
+std::string LookUpText(const std::string& keyOrText);
+
 class LocalizedText : public Component {
 public:
     const TextEntry* key = nullptr;

@@ -35,4 +35,11 @@ public:
     static void DeclareFields(FieldTable<Sprite>& f);
 };
 
+class Content;
+class Image;
+
+// Shows the named sprite on an image, its plate in the sprite's own colour;
+// a name no sprite has keeps the image's colour.
+void ShowSprite(Image& image, Content& content, const std::string& name);
+
 }  // namespace engine

@@ -106,27 +106,32 @@ void MoneyManager::TriggerStay(engine::Collider& other)
 
 engine::Routine MoneyManager::MoneyEarned(engine::Transform& spawnPoint)
 {
-    return PayOut(this, &spawnPoint);
+    return PayOut(this, &spawnPoint, std::nullopt);
+}
+
+engine::Routine MoneyManager::MoneyEarned(engine::Transform& spawnPoint, float amount)
+{
+    return PayOut(this, &spawnPoint, amount);
 }
 
 // Static, holding the pile by a weak handle: the routine runs on the paying
 // component and may outlive the pile.
-engine::Routine MoneyManager::PayOut(MoneyManager* payingPile, engine::Transform* spawn)
+engine::Routine MoneyManager::PayOut(MoneyManager* payingPile, engine::Transform* spawn, std::optional<float> amount)
 {
     const engine::Ref<MoneyManager> pile(payingPile);
     const engine::Ref<engine::Transform> spawnPoint(spawn);
-    for (int i = 0; pile && static_cast<float>(i) < pile->PayOutUnits(); ++i) {
+    for (int i = 0; pile && static_cast<float>(i) < pile->PayOutUnits(amount.value_or(pile->moneyAmount)); ++i) {
         pile->LayPaidUnit(spawnPoint ? spawnPoint->position() : pile->transform().position());
         co_await engine::WaitSeconds(kBillInterval);
     }
     if (pile) pile->StoreAmount();
 }
 
-float MoneyManager::PayOutUnits() const
+float MoneyManager::PayOutUnits(float amount) const
 {
     const UIManager* ui = UIManager::Instance.get();
     const int multiplier = ui ? ui->GetMultiplier() : 0;
-    return moneyAmount + moneyAmount * static_cast<float>(multiplier);
+    return amount + amount * static_cast<float>(multiplier);
 }
 
 // Units past the visible limit, or past the bills the pool has, are counted

@@ -3,6 +3,7 @@
 // of stacks; the player standing on the pile collects them all. The units
 // lying on the pile (and those still flying to the player) are kept in the
 // preferences store, so a pile comes back after a restart.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     // The pay-out routine; the paying service point runs it as its own, so it
     // stops with that component.
     engine::Routine MoneyEarned(engine::Transform& spawnPoint);
+    // A pay-out of its own `amount`, whatever moneyAmount becomes meanwhile,
+    // for piles that several payers share.
+    engine::Routine MoneyEarned(engine::Transform& spawnPoint, float amount);
 
     std::string TriggerId() const override { return triggerId; }
     engine::Transform* TargetTransform() const override;
@@ -73,11 +77,12 @@ protected:
     void Start() override;
 
 private:
-    static engine::Routine PayOut(MoneyManager* payingPile, engine::Transform* spawn);
+    // Without an amount, moneyAmount is read at every unit.
+    static engine::Routine PayOut(MoneyManager* payingPile, engine::Transform* spawn, std::optional<float> amount);
     engine::Routine PickUp(engine::Transform* playerTransform);
     engine::Routine RemoveGift();
 
-    float PayOutUnits() const;
+    float PayOutUnits(float amount) const;
     void LayAtOnce(float amount);
     void LayPaidUnit(const glm::vec3& from);
     void SendBill(MoneyAnimation& bill, const glm::vec3& target);

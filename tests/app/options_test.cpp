@@ -34,12 +34,26 @@ TEST(Options, BadFlagsAreClearErrors)
         {{"--seconds", "1.6e17"}, "frames, more than the game can count"},
         {{"--seconds", "100", "--dt", "0.000001"}, ""},
         {{"--frames", "9007199254740993"}, "more frames than the game can count"},
+        {{"--now"}, "--now needs a value"},
+        {{"--now", "yesterday"}, "--now needs a date and time in ISO 8601"},
+        {{"--now", "2027-13-01T00:00:00Z"}, "--now needs a date and time in ISO 8601"},
     };
     for (const auto& [args, message] : cases) {
         const auto r = app::ParseOptions(args);
         if (message.empty()) EXPECT_EQ(r.error, "") << args[0];
         else EXPECT_NE(r.error.find(message), std::string::npos) << args[0] << ": " << r.error;
     }
+}
+
+TEST(Options, NowTakesIso8601InAnyOffset)
+{
+    using namespace std::chrono;
+    const auto utc = app::ParseOptions({"--now", "2027-01-04T09:00:00Z"});
+    const auto berlin = app::ParseOptions({"--now", "2027-01-04T10:00:00+01:00"});
+    ASSERT_TRUE(utc.error.empty() && berlin.error.empty()) << utc.error << berlin.error;
+    EXPECT_EQ(*utc.options.now, sys_days{year(2027) / 1 / 4} + hours(9));
+    EXPECT_EQ(berlin.options.now, utc.options.now);
+    EXPECT_FALSE(app::ParseOptions({}).options.now);
 }
 
 }  // namespace

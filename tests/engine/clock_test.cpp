@@ -30,6 +30,20 @@ TEST(ClockTest, PinnedClockMovesOnlyWhenTold)
     EXPECT_EQ(clock.LocalNow(), kMorning + seconds(90) - hours(5));
 }
 
+TEST(ClockTest, StartedClockRunsWithGameTime)
+{
+    engine::Engine e;
+    auto& clock = e.Get<engine::Clock>();
+    e.Step(0.25f);
+    clock.StartAt(kMorning);
+    EXPECT_EQ(clock.UtcNow(), kMorning);
+    for (int i = 0; i < 8; ++i) e.Step(0.25f);
+    EXPECT_EQ(clock.UtcNow(), kMorning + seconds(2));
+    clock.AdvanceBy(hours(2));
+    e.Step(0.25f);
+    EXPECT_EQ(clock.UtcNow(), kMorning + hours(2) + milliseconds(2250)) << "a jump keeps the clock running";
+}
+
 TEST(ClockTest, FollowsTheSystemUntilPinned)
 {
     engine::Engine e;

@@ -35,6 +35,17 @@ engine::Routine FillBar(engine::Slider* bar, float duration, std::function<void(
     }
 }
 
+engine::Routine DrainBar(engine::Slider* bar, float seconds)
+{
+    const engine::Ref<engine::Slider> shown(bar);
+    const float start = shown ? shown->value() : 0.0f;
+    for (float elapsed = 0.0f; shown && elapsed < seconds;) {
+        elapsed += engine::DeltaTime();
+        shown->SetValue(start * (1.0f - Progress(elapsed, seconds)));
+        co_await engine::NextFrame();
+    }
+}
+
 int CoinCount(int moneyAmount)
 {
     const UIManager* ui = UIManager::Instance.get();

@@ -32,6 +32,9 @@ bool IsFull(const engine::Slider& bar, float duration);
 engine::Routine FillBar(engine::Slider* bar, float duration, std::function<void(float)> onStep,
                         std::function<bool()> keepGoing);
 
+// Empties the bar from its value over `seconds`: value = start * (1 - clamp01(t / seconds)).
+engine::Routine DrainBar(engine::Slider* bar, float seconds);
+
 // Coins for one cleaning: moneyAmount times one plus the income multiplier.
 int CoinCount(int moneyAmount);
 // `count` coins from `at`, one every kCoinSpacingSeconds: each flies to the

@@ -85,7 +85,7 @@ void ToiletController::Start()
     // Below 1 a cleaning would dirty the stall again at once.
     baseToiletClientCount = std::max(1, toiletTotalClientCount);
     toiletTotalClientCount = baseToiletClientCount;
-    _dirtyToiletData = {engine::Ref<ToiletController>(this), frontDoorPos};
+    _dirtyToiletData = {engine::Ref<ToiletController>(this), frontDoorPos, {}};
     if (needManagementShowcase) needManagementShowcase->SetLocalScale(glm::vec3(0.0f));
     if (slider) slider->transform().SetLocalScale(glm::vec3(0.0f));
     if (needCleaningObject) needCleaningObject->SetActive(false);

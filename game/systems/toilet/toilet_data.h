@@ -1,5 +1,6 @@
 #pragma once
 // The registry's records of one stall.
+#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 
@@ -19,6 +20,8 @@ struct ToiletData {
 struct DirtyToiletData {
     engine::Ref<ToiletController> toiletController;
     engine::Ref<engine::Transform> frontDoorPos;
+    // The hired cleaner on its way or at work here; empty when none (or it is gone).
+    engine::Ref<engine::Component> cleaner;
 };
 
 }  // namespace game

@@ -1,0 +1,47 @@
+#include "game/systems/daily_login/login_week.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+constexpr double kSecondsPerDay = 86400.0;
+
+double SecondsSinceEpoch(UtcTime t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
+}  // namespace
+
+double DaysElapsed(UtcTime anchor, UtcTime now)
+{
+    // Each side on its own first: the difference of two far-apart times would not fit.
+    return (SecondsSinceEpoch(now) - SecondsSinceEpoch(anchor)) / kSecondsPerDay;
+}
+
+bool IsDayAvailable(double daysElapsed, int day)
+{
+    const auto wholeDays = static_cast<long long>(std::floor(daysElapsed));
+    return wholeDays % kDaysInWeek >= day;
+}
+
+long long WholeWeeksElapsed(double daysElapsed)
+{
+    return static_cast<long long>(std::floor(daysElapsed / kDaysInWeek));
+}
+
+UtcTime AddWeeks(UtcTime anchor, long long weeks) { return anchor + std::chrono::days(kDaysInWeek * weeks); }
+
+UtcTime NextReset(UtcTime anchor, UtcTime now)
+{
+    const auto wholeDays = static_cast<long long>(std::trunc(DaysElapsed(anchor, now)));
+    return AddWeeks(anchor, wholeDays / kDaysInWeek + 1);
+}
+
+std::string CountdownText(std::chrono::system_clock::duration remaining)
+{
+    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
+    const long long days = seconds / 86400;
+    const long long hours = seconds % 86400 / 3600;
+    const long long minutes = seconds % 3600 / 60;
+    return std::to_string(days) + "d " + std::to_string(hours) + "h " + std::to_string(minutes) + "m";
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// At home, facing the home rotation, looking for a waiting bay every second
+// while on duty.
+#include "game/systems/maintenance_worker/worker_maintenance_base_state.h"
+
+namespace game {
+
+class WorkerMaintenanceStandingState : public WorkerMaintenanceBaseState {
+public:
+    static constexpr float kTurnSeconds = 0.3f;
+    static constexpr float kPollSeconds = 1.0f;
+
+    float counter = 0.0f;
+
+    void EnterState(WorkerMaintenanceController& host) override;
+    void Update(WorkerMaintenanceController& host) override;
+    const char* Name() const override { return "standing"; }
+};
+
+}  // namespace game

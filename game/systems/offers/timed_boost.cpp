@@ -1,0 +1,122 @@
+#include "game/systems/offers/timed_boost.h"
+
+#include "engine/core/engine.h"
+#include "game/systems/offers/rewarded_manager.h"
+#include "game/utilities/events.h"
+
+namespace game {
+
+void TimedBoost::OnEnabled()
+{
+    OfferZone::OnEnabled();
+    Events::RewardRemainingSetEvent.Add(this, &TimedBoost::SetRemainingTimer);
+    Events::RewardRefreshEvent.Add(this, &TimedBoost::RefreshTimeRewarded);
+}
+
+void TimedBoost::OnDisabled()
+{
+    OfferZone::OnDisabled();
+    Events::RewardRemainingSetEvent.Remove(this, &TimedBoost::SetRemainingTimer);
+    Events::RewardRefreshEvent.Remove(this, &TimedBoost::RefreshTimeRewarded);
+}
+
+void TimedBoost::GiveReward(std::string rewardId)
+{
+    if (!Owns(rewardId)) return;
+    if (isOn) {
+        ClaimWhileOn();
+        return;
+    }
+    Begin(rewardedAttributes.duration);
+    Save();
+}
+
+// A restore of a boost already running only takes the saved time: a second
+// countdown would run it at double speed.
+void TimedBoost::SetRemainingTimer(std::string id, float time)
+{
+    if (!Owns(id)) return;
+    if (isOn) {
+        remainingTime = time;
+        FillRow(time);
+        return;
+    }
+    Begin(time);
+}
+
+void TimedBoost::RefreshTimeRewarded(std::string rewardId)
+{
+    if (Owns(rewardId) && isOn) Extend();
+}
+
+void TimedBoost::Extend()
+{
+    remainingTime += rewardedAttributes.duration;
+    Save();
+}
+
+void TimedBoost::Begin(float seconds)
+{
+    SwitchOn();
+    isOn = true;
+    remainingTime = seconds;
+    FillRow(seconds);
+    countdown_.Stop();
+    autosave_.Stop();
+    countdown_ = StartRoutine(Countdown(this));
+    autosave_ = StartRoutine(Autosave(this));
+}
+
+void TimedBoost::FillRow(float seconds)
+{
+    RewardedManager* manager = RewardedManager::Instance.get();
+    if (!manager) return;
+    rewardedUIControl.Reset(manager->GetWorkerUI(rewardedAttributes.title));
+    if (rewardedUIControl) rewardedUIControl->SetValues(seconds, rewardedAttributes.icon, rewardedAttributes.title);
+}
+
+void TimedBoost::Save() const
+{
+    if (RewardedManager* manager = RewardedManager::Instance.get())
+        manager->SaveReward(rewardedAttributes.title, remainingTime);
+}
+
+void TimedBoost::StopRewarded()
+{
+    if (!isOn) return;
+    isOn = false;
+    remainingTime = 0.0f;
+    autosave_.Stop();
+    SwitchOff();
+    // Out of the list before it goes, so the list never holds a dead row.
+    if (RewardedUIControl* row = rewardedUIControl.get()) {
+        if (RewardedManager* manager = RewardedManager::Instance.get()) manager->RemoveUIItem(row);
+        engine().Destroy(&row->object());
+    }
+    rewardedUIControl.Reset();
+    Save();
+}
+
+engine::Routine TimedBoost::Countdown(TimedBoost* boost)
+{
+    while (true) {
+        co_await engine::NextFrame();
+        if (!boost->isOn) co_return;
+        if (boost->remainingTime <= 0.0f) {
+            boost->StopRewarded();
+            co_return;
+        }
+        boost->remainingTime -= engine::DeltaTime();
+        if (boost->rewardedUIControl) boost->rewardedUIControl->UpdateValues(boost->remainingTime);
+    }
+}
+
+engine::Routine TimedBoost::Autosave(TimedBoost* boost)
+{
+    while (boost->isOn) {
+        co_await engine::WaitSeconds(kAutosaveEvery);
+        boost->Save();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#include "game/systems/vehicle_cleaner/vehicle_cleaner_controller.h"
+
+#include <algorithm>
+
+#include "engine/content/component_registry.h"
+#include "game/managers/data_manager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(VehicleCleanerController);
+
+void VehicleCleanerController::DeclareFields(engine::FieldTable<VehicleCleanerController>& f)
+{
+    DeclareWalkerFields(f);
+}
+
+void VehicleCleanerController::Start()
+{
+    TakeHomePose();
+    for (VehicleCleanerBaseState* state : std::initializer_list<VehicleCleanerBaseState*>{
+             &WorkerStandingState, &VehicleCleanerMoveToMoveToShipState, &WorkerMoveToWaitState, &WaitState})
+        state->SetData(navAgent(), animator());
+    SwitchState(WorkerStandingState);
+}
+
+void VehicleCleanerController::Update()
+{
+    if (currentState) currentState->Update(*this);
+}
+
+void VehicleCleanerController::SwitchState(VehicleCleanerBaseState& state)
+{
+    currentState = &state;
+    state.EnterState(*this);
+}
+
+// The scene data is looked up each time: it may be gone.
+CleanBlendShapeController* VehicleCleanerController::FirstFreePatch() const
+{
+    const DataManager* data = DataManager::instance.get();
+    if (!data) return nullptr;
+    for (const auto& patch : data->currentDirtMeshes)
+        if (patch && !patch->playerRoutineRunning()) return patch.get();
+    return nullptr;
+}
+
+bool VehicleCleanerController::Retarget()
+{
+    CleanBlendShapeController* patch = FirstFreePatch();
+    targetCleanArea.Reset(patch);
+    return patch != nullptr;
+}
+
+bool VehicleCleanerController::ClaimTarget()
+{
+    CleanBlendShapeController* patch = targetCleanArea.get();
+    DataManager* data = DataManager::instance.get();
+    if (!patch || !data || FirstFreePatch() != patch) return false;
+    auto& list = data->currentDirtMeshes;
+    list.erase(std::find_if(list.begin(), list.end(), [patch](const auto& p) { return p.get() == patch; }));
+    return true;
+}
+
+void VehicleCleanerController::StartCleaning()
+{
+    CleanBlendShapeController* patch = targetCleanArea.get();
+    if (!patch) {
+        SwitchState(WorkerMoveToWaitState);
+        return;
+    }
+    ++cleaned_;
+    StartRoutine(patch->WorkerStartedWorking([self = engine::Ref<VehicleCleanerController>(this)] {
+        if (self) self->SwitchState(self->WorkerMoveToWaitState);
+    }));
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "game/systems/worker/walking_staff.h"
+
+#include "engine/tweens/transform_tweens.h"
+
+namespace game {
+
+void WalkingStaff::TakeHomePose()
+{
+    basePosition = transform().position();
+    baseRotation = transform().eulerAngles();
+    if (!agent) agent.Reset(GetComponent<engine::NavAgent>());
+    animator_.Reset(GetComponentInChildren<engine::Animator>(true));
+}
+
+void WalkingStaff::StartWorker(engine::Animator*) { isWorking = true; }
+
+void WalkingStaff::StopWorker()
+{
+    isWorking = false;
+    engine::NavAgent* a = agent.get();
+    const bool walking = a && a->isLive() && a->hasPath();
+    engine::KillTweensOf(&transform());
+    if (a) a->Warp(basePosition);
+    else transform().SetPosition(basePosition);
+    transform().SetEulerAngles(baseRotation);
+    // The walk goes on from home, out of sight.
+    if (walking && destination_) a->GoTo(*destination_);
+}
+
+void WalkingStaff::GoTo(const glm::vec3& destination)
+{
+    destination_ = destination;
+    if (engine::NavAgent* a = agent.get()) {
+        a->SetEnabled(true);
+        a->GoTo(destination);
+    }
+}
+
+void WalkingStaff::TurnTo(const glm::vec3& eulerDegrees, float seconds)
+{
+    engine::RotateTo(transform(), eulerDegrees, seconds);
+}
+
+}  // namespace game
