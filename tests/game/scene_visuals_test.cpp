@@ -162,6 +162,22 @@ TEST(CursorFollower, SitsRightOfAndBelowThePointerInCanvasUnits)
     EXPECT_EQ(rect->anchoredPosition, glm::vec2(-540.0f + 60.0f, 960.0f - 80.0f));
 }
 
+TEST(CursorFollower, WithNoCanvasSetFollowsOnTheCanvasAboveIt)
+{
+    engine::Engine e;
+    Object* hud = e.CreateObject("HUD");
+    hud->AddComponent<engine::Canvas>();
+    Object* panel = e.CreateObject("Panel", &hud->transform());
+    Object* sparkle = e.CreateObject("Sparkle", &panel->transform());
+    auto* rect = sparkle->AddComponent<engine::RectTransform>();
+    sparkle->AddComponent<game::CursorFollower>();
+    auto& pointer = e.Get<engine::Pointer>();
+    pointer.SetWindowSize({1080.0f, 1920.0f});
+    pointer.MoveTo({540.0f, 960.0f});
+    e.Step(0.01f);
+    EXPECT_EQ(rect->anchoredPosition, glm::vec2(60.0f, -80.0f));
+}
+
 class MeshSwapTest : public ::testing::Test {
 protected:
     MeshSwapTest()
