@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
@@ -113,5 +115,25 @@ INSTANTIATE_TEST_SUITE_P(Locales, LocaleLanguage,
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+
+TEST(SystemLanguage, ComesFromTheFirstLocaleVariableSet)
+{
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) {
+        const char* v = std::getenv(name);
+        saved.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    setenv("LC_ALL", "", 1);
+    setenv("LC_MESSAGES", "tr_TR.UTF-8", 1);
+    setenv("LANG", "de_DE.UTF-8", 1);
+    EXPECT_EQ(engine::SystemLanguageFromEnvironment(), "Turkish");
+    unsetenv("LC_MESSAGES");
+    EXPECT_EQ(engine::SystemLanguageFromEnvironment(), "German");
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
+        else unsetenv(names[i]);
+    }
+}
 
 }  // namespace
