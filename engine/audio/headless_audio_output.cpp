@@ -6,15 +6,19 @@ AudioOutput::VoiceId HeadlessAudioOutput::Start(const Voice& voice)
 {
     played_.push_back(voice);
     const VoiceId id = nextId_++;
-    sounding_.emplace(id, voice);
+    sounding_.emplace_back(id, voice);
     return id;
 }
 
 void HeadlessAudioOutput::SetVolume(VoiceId voice, float volume)
 {
-    if (const auto it = sounding_.find(voice); it != sounding_.end()) it->second.volume = volume;
+    for (auto& [id, sounding] : sounding_)
+        if (id == voice) sounding.volume = volume;
 }
 
-void HeadlessAudioOutput::Stop(VoiceId voice) { sounding_.erase(voice); }
+void HeadlessAudioOutput::Stop(VoiceId voice)
+{
+    std::erase_if(sounding_, [voice](const auto& entry) { return entry.first == voice; });
+}
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The output of headless runs and tests: remembers every voice started, in
 // order, and which are still sounding at what level.
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_output.h"
@@ -16,14 +16,15 @@ public:
 
     // Every voice as it was started.
     const std::vector<Voice>& played() const { return played_; }
-    // Voices still sounding, with their current level.
-    const std::map<VoiceId, Voice>& sounding() const { return sounding_; }
+    // Voices still sounding, with their current level, oldest first. A list
+    // rather than a map, so starting a voice reuses its storage.
+    const std::vector<std::pair<VoiceId, Voice>>& sounding() const { return sounding_; }
     void ClearPlayed() { played_.clear(); }
 
 private:
     VoiceId nextId_ = 1;
     std::vector<Voice> played_;
-    std::map<VoiceId, Voice> sounding_;
+    std::vector<std::pair<VoiceId, Voice>> sounding_;
 };
 
 }  // namespace engine

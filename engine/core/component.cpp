@@ -60,13 +60,13 @@ void Component::StopAllRoutines() { engine().routines().StopAllOf(this); }
 
 namespace {
 
-Routine CallAfterRoutine(float seconds, std::function<void()> call)
+Routine CallAfterRoutine(float seconds, SmallFunction<void()> call)
 {
     co_await WaitSeconds(seconds);
     call();
 }
 
-Routine CallEveryRoutine(float delay, float interval, std::function<void()> call)
+Routine CallEveryRoutine(float delay, float interval, SmallFunction<void()> call)
 {
     if (delay > 0.0f) co_await WaitSeconds(delay);
     for (;;) {
@@ -80,12 +80,12 @@ Routine CallEveryRoutine(float delay, float interval, std::function<void()> call
 
 }  // namespace
 
-RoutineHandle Component::CallAfter(float seconds, std::function<void()> call)
+RoutineHandle Component::CallAfter(float seconds, SmallFunction<void()> call)
 {
     return StartRoutine(CallAfterRoutine(seconds, std::move(call)));
 }
 
-RoutineHandle Component::CallEvery(float delay, float interval, std::function<void()> call)
+RoutineHandle Component::CallEvery(float delay, float interval, SmallFunction<void()> call)
 {
     return StartRoutine(CallEveryRoutine(delay, interval, std::move(call)));
 }

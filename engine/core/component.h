@@ -49,8 +49,8 @@ public:
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
     // Delayed and repeating calls, bound to this component like routines.
-    RoutineHandle CallAfter(float seconds, std::function<void()> call);
-    RoutineHandle CallEvery(float delay, float interval, std::function<void()> call);
+    RoutineHandle CallAfter(float seconds, SmallFunction<void()> call);
+    RoutineHandle CallEvery(float delay, float interval, SmallFunction<void()> call);
 
     // Scene-data checks after loading; a non-empty answer is a load error.
     virtual std::string Validate() const { return {}; }

@@ -5,12 +5,19 @@
 #include <stdexcept>
 
 #include "engine/content/component_registry.h"
+#include "engine/core/scratch.h"
 
 namespace engine {
 
 namespace {
 Engine* current = nullptr;
-}
+
+struct WakeEntry {
+    Component* component;
+    int order;
+    size_t index;
+};
+}  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(current) { current = this; }
 
@@ -130,16 +137,14 @@ void Engine::QueueStart(Component* component)
 void Engine::Awaken(const std::vector<Object*>& created)
 {
     const BusyScope busy(*this);
-    struct Entry {
-        Component* component;
-        int order;
-        size_t index;
-    };
-    std::vector<Entry> entries;
+    Scratch<WakeEntry> entries;
     for (Object* o : created)
-        for (const auto& c : o->components_) entries.push_back({c.get(), c->executionOrder_, entries.size()});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    for (const Entry& e : entries) {
+        for (const auto& c : o->components_) entries->push_back({c.get(), c->executionOrder_, entries->size()});
+    // By execution order, then in the order made.
+    std::sort(entries->begin(), entries->end(), [](const WakeEntry& a, const WakeEntry& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
+    for (const WakeEntry& e : *entries) {
         Component* c = e.component;
         Object& o = *c->object_;
         // An object destroyed while waking stops there: no enable, start or update.
@@ -161,9 +166,9 @@ void Engine::RunPendingStarts()
 {
     const BusyScope busy(*this);
     while (!pendingStarts_.empty()) {
-        std::vector<Component*> batch;
-        batch.swap(pendingStarts_);
-        for (Component* c : batch) {
+        Scratch<Component*> batch;
+        batch->swap(pendingStarts_);
+        for (Component* c : *batch) {
             c->startQueued_ = false;
             if (c->destroyed_ || c->started_ || !c->live_) continue;
             c->started_ = true;
@@ -176,12 +181,13 @@ void Engine::RunPendingStarts()
 void Engine::Destroy(Object* object)
 {
     if (!object || object->destroyPending_) return;
-    std::vector<Object*> stack{object};
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
+    Scratch<Object*> stack;
+    stack->push_back(object);
+    while (!stack->empty()) {
+        Object* o = stack->back();
+        stack->pop_back();
         o->destroyPending_ = true;
-        for (Transform* child : o->transform().children()) stack.push_back(&child->object());
+        for (Transform* child : o->transform().children()) stack->push_back(&child->object());
     }
     pendingDestroyObjects_.push_back(object);
 }
@@ -206,17 +212,18 @@ void Engine::KeepAcrossScenes(Object* object)
 
 void Engine::DestroyTree(Object* root)
 {
-    std::vector<Object*> tree;
-    std::vector<Object*> stack{root};
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
-        tree.push_back(o);
+    Scratch<Object*> tree;
+    Scratch<Object*> stack;
+    stack->push_back(root);
+    while (!stack->empty()) {
+        Object* o = stack->back();
+        stack->pop_back();
+        tree->push_back(o);
         const auto& children = o->transform().children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->object());
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack->push_back(&(*it)->object());
     }
     // By index: a callback may add components to an object that is going.
-    for (Object* o : tree)
+    for (Object* o : *tree)
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             if (!c->live_) continue;
@@ -225,7 +232,7 @@ void Engine::DestroyTree(Object* root)
             RefreshLoops(*c);
             c->OnDisabled();
         }
-    for (Object* o : tree)
+    for (Object* o : *tree)
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             if (c->destroyed_) continue;
@@ -234,7 +241,7 @@ void Engine::DestroyTree(Object* root)
             RefreshLoops(*c);
             if (c->woken_) c->OnDestroyed();
         }
-    for (Object* o : tree) o->doomed_ = true;
+    for (Object* o : *tree) o->doomed_ = true;
     if (Transform* parent = root->transform().parent_) {
         std::erase(parent->children_, &root->transform());
         root->transform().SetParentLink(nullptr);
@@ -249,10 +256,10 @@ void Engine::FlushDestroys()
     ++flushDepth_;
     while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
         tidyPending_ = true;
-        std::vector<Component*> components;
-        components.swap(pendingDestroyComponents_);
-        std::erase_if(components, [](Component* c) { return c->destroyed_; });
-        for (Component* c : components) {
+        Scratch<Component*> components;
+        components->swap(pendingDestroyComponents_);
+        std::erase_if(*components, [](Component* c) { return c->destroyed_; });
+        for (Component* c : *components) {
             if (c->destroyed_) continue;
             if (c->live_) {
                 c->live_ = false;
@@ -265,16 +272,16 @@ void Engine::FlushDestroys()
             if (c->woken_) c->OnDestroyed();
             leaving_.push_back(c);
         }
-        std::vector<Object*> objects;
-        objects.swap(pendingDestroyObjects_);
+        Scratch<Object*> objects;
+        objects->swap(pendingDestroyObjects_);
         // A root whose ancestor is also going is torn down with it.
-        std::erase_if(objects, [&](Object* o) {
+        std::erase_if(*objects, [&](Object* o) {
             for (Transform* t = o->transform().parent(); t; t = t->parent())
-                if (std::find(objects.begin(), objects.end(), &t->object()) != objects.end()) return true;
+                if (std::find(objects->begin(), objects->end(), &t->object()) != objects->end()) return true;
             return false;
         });
-        for (Object* o : objects) DestroyTree(o);
-        EndLives(components);
+        for (Object* o : *objects) DestroyTree(o);
+        EndLives(*components);
     }
     if (--flushDepth_ == 0 && tidyPending_) RemoveDestroyed();
 }

@@ -1,6 +1,7 @@
 #include "engine/core/object.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scratch.h"
 
 namespace engine {
 
@@ -63,9 +64,9 @@ void Object::HierarchyActivityChanged(bool wasActiveInHierarchy)
     const bool now = activeInHierarchy();
     if (now == wasActiveInHierarchy) return;
     if (now) {
-        std::vector<Object*> activated;
-        CollectActive(*this, activated);
-        engine_.Awaken(activated);
+        Scratch<Object*> activated;
+        CollectActive(*this, *activated);
+        engine_.Awaken(*activated);
     } else {
         RefreshTree(*this);
     }

@@ -22,6 +22,8 @@ float ShortestTurn(float from, float to) { return std::fmod(to - from + 540.0f, 
 
 void NavAgent::OnEnabled()
 {
+    // Room for any walk across the hub, so repaths in play reuse it.
+    corners_.reserve(kUsualCorners);
     navigation_ = &engine().Get<Navigation>();
     navigation_->Register(*this);
     BindToMesh();

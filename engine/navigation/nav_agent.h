@@ -61,6 +61,7 @@ private:
 
     Navigation* navigation_ = nullptr;
     // Reused from path to path so stepping never allocates.
+    static constexpr size_t kUsualCorners = 32;
     std::vector<glm::vec3> corners_;
     size_t nextCorner_ = 0;
     PathStatus status_ = PathStatus::Complete;

@@ -128,14 +128,28 @@ Contact RoundedContact(const WorldShape& moving, const WorldShape& other)
     return contact;
 }
 
+namespace {
+
+// A yes or no needs no search in most cases: the distance to a core changes
+// no faster than the point moves, so the segment's middle bounds it from
+// below, and a middle within reach settles it.
+bool RoundedOverlap(const WorldShape& rounded, const WorldShape& other)
+{
+    const float reach = rounded.radius + other.radius;
+    const float middle = CoreDistance(other, 0.5f * (rounded.a + rounded.b));
+    if (middle - 0.5f * glm::distance(rounded.a, rounded.b) > reach) return false;
+    if (middle <= reach) return true;
+    return RoundedContact(rounded, other).separation <= 0.0f;
+}
+
+}  // namespace
+
 bool ShapesOverlap(const WorldShape& first, const WorldShape& second)
 {
     if (first.empty || second.empty) return false;
     if (first.core == ShapeCore::Box && second.core == ShapeCore::Box) return BoxesOverlap(first, second);
     const bool firstRounded = first.core != ShapeCore::Box;
-    const WorldShape& rounded = firstRounded ? first : second;
-    const WorldShape& other = firstRounded ? second : first;
-    return RoundedContact(rounded, other).separation <= 0.0f;
+    return firstRounded ? RoundedOverlap(first, second) : RoundedOverlap(second, first);
 }
 
 }  // namespace engine

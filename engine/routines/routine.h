@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/block_pool.h"
+#include "engine/core/small_function.h"
 
 namespace engine {
 
@@ -87,7 +88,7 @@ struct RoutineTask {
     WaitKind wait = WaitKind::None;
     double resumeAt = 0.0;
     long long suspendedFrame = -1;
-    std::function<bool()> condition;
+    SmallFunction<bool()> condition;
     bool running = false;
     bool stopped = false;
     bool finished = false;
@@ -109,7 +110,7 @@ private:
 struct WaitAwaiter {
     WaitKind kind;
     double seconds = 0.0;
-    std::function<bool()> condition;
+    SmallFunction<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
@@ -118,7 +119,7 @@ struct WaitAwaiter {
 inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0, {}}; }
 inline WaitAwaiter WaitSeconds(double seconds) { return {WaitKind::Scaled, seconds, {}}; }
 inline WaitAwaiter WaitUnscaled(double seconds) { return {WaitKind::Unscaled, seconds, {}}; }
-inline WaitAwaiter WaitUntil(std::function<bool()> condition) { return {WaitKind::Condition, 0.0, std::move(condition)}; }
+inline WaitAwaiter WaitUntil(SmallFunction<bool()> condition) { return {WaitKind::Condition, 0.0, std::move(condition)}; }
 
 // Runs every started routine. Owned by the engine; one per engine.
 class RoutineScheduler {

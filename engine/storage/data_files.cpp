@@ -70,6 +70,11 @@ bool DataFiles::Write(std::string_view name, std::string_view text)
         memory_.insert_or_assign(std::string(name), std::string(text));
         return true;
     }
+    // The text the file already holds: rewriting it would only cost disk syncs.
+    if (Read(name) == text) {
+        RemoveLeftTemporaries(*path);
+        return true;
+    }
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (!ec) ec = ReplaceFileAtomically(*path, text);

@@ -8,7 +8,8 @@
 // A write goes to a fresh temporary file in the same folder that is flushed to
 // disk and then renamed over the old file, so a kill leaves the old or the new
 // content, never a mix; a name held by anything but a regular file is not
-// replaced. With no data folder the files live in memory.
+// replaced. A write of the text the file already holds writes nothing. With
+// no data folder the files live in memory.
 #include <filesystem>
 #include <map>
 #include <optional>

@@ -29,7 +29,7 @@ T Prefs::Get(std::string_view key, T def)
     const PrefMap& all = values();
     const auto it = all.find(key);
     if (it == all.end()) return def;
-    const T* value = std::get_if<T>(&it->second);
+    const T* value = std::get_if<T>(&it->second.value);
     return value ? *value : def;
 }
 
@@ -44,11 +44,13 @@ void Prefs::Load() { values(); }
 void Prefs::Set(std::string_view key, PrefValue value)
 {
     PrefMap& all = values();
-    const auto it = all.find(key);
-    if (it != all.end() && it->second == value) return;
-    if (it != all.end()) it->second = value;
-    else all.emplace(std::string(key), value);
-    pending_.keys.insert_or_assign(std::string(key), std::move(value));
+    auto it = all.find(key);
+    if (it != all.end() && it->second.value == value) return;
+    if (it != all.end()) it->second.value = std::move(value);
+    else it = all.emplace(std::string(key), StoredPref{std::move(value)}).first;
+    if (it->second.pending) return;
+    it->second.pending = true;
+    pending_.sets.push_back(&*it);
 }
 
 void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
@@ -71,14 +73,17 @@ void Prefs::DeleteKey(std::string_view key)
     PrefMap& all = values();
     const auto it = all.find(key);
     if (it == all.end()) return;
+    if (it->second.pending) std::erase(pending_.sets, &*it);
+    pending_.erased.emplace_back(it->first);
     all.erase(it);
-    pending_.keys.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void Prefs::DeleteAll()
 {
     values().clear();
-    pending_ = PrefChanges{.clearAll = true, .keys = {}};
+    pending_.clearAll = true;
+    pending_.erased.clear();
+    pending_.sets.clear();
 }
 
 void Prefs::Save()
@@ -87,8 +92,10 @@ void Prefs::Save()
     try {
         database_->Commit(pending_);
         ++commits_;
+        for (auto* entry : pending_.sets) entry->second.pending = false;
         pending_.clearAll = false;
-        pending_.keys.clear();
+        pending_.erased.clear();
+        pending_.sets.clear();
         reportedSaveFailure_ = false;
     } catch (const SqliteError& e) {
         // Kept pending: the next frame tries again. One message per outage.

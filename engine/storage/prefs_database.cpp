@@ -53,7 +53,7 @@ PrefMap LoadAll(SqliteDb& db)
     while (rows.Step()) {
         std::string key = rows.ColumnText(0);
         const std::string kind = rows.ColumnText(1);
-        if (auto value = ReadValue(rows, kind)) values.emplace(std::move(key), std::move(*value));
+        if (auto value = ReadValue(rows, kind)) values.emplace(std::move(key), StoredPref{std::move(*value)});
         else std::cerr << "prefs: ignoring key '" << key << "': its value does not fit kind '" << kind << "'\n";
     }
     return values;
@@ -161,7 +161,10 @@ PrefsDatabase::PrefsDatabase(SqliteDb db)
       begin_(db_.Prepare("BEGIN IMMEDIATE")),
       commit_(db_.Prepare("COMMIT")),
       rollback_(db_.Prepare("ROLLBACK")),
-      upsert_(db_.Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)")),
+      // An update in place keeps the row and its key's index entry, so a commit
+      // rewrites one page of the table rather than two.
+      upsert_(db_.Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                          "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value")),
       erase_(db_.Prepare("DELETE FROM prefs WHERE key = ?1")),
       eraseAll_(db_.Prepare("DELETE FROM prefs"))
 {
@@ -209,11 +212,11 @@ void PrefsDatabase::Commit(const PrefChanges& changes)
     begin_.Run();
     try {
         if (changes.clearAll) eraseAll_.Run();
-        for (const auto& [key, value] : changes.keys) {
-            SqliteStatement& statement = value ? upsert_ : erase_;
-            statement.Bind(1, std::string_view(key));
-            if (value) BindValue(statement, *value);
-            statement.Run();
+        for (const std::string& key : changes.erased) erase_.Bind(1, key).Run();
+        for (const auto* entry : changes.sets) {
+            upsert_.Bind(1, entry->first);
+            BindValue(upsert_, entry->second.value);
+            upsert_.Run();
         }
         commit_.Run();
     } catch (const SqliteError&) {

@@ -8,20 +8,31 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/storage/sqlite_db.h"
 
 namespace engine {
 
 using PrefValue = std::variant<int, float, std::string>;
-using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 
+struct StoredPref {
+    PrefValue value;
+    // Set since the last commit, and listed in PrefChanges::sets.
+    bool pending = false;
+};
+using PrefMap = std::map<std::string, StoredPref, std::less<>>;
+
+// What the next commit writes: the table emptied first when clearAll, then
+// the erased keys, then the sets. The lists keep their storage from commit to
+// commit, so a frame's changes cost no heap allocation.
 struct PrefChanges {
     bool clearAll = false;
-    // A key mapped to nullopt is deleted.
-    std::map<std::string, std::optional<PrefValue>, std::less<>> keys;
+    std::vector<std::string> erased;
+    // Entries of the store's map (its nodes stay put), each listed once.
+    std::vector<PrefMap::value_type*> sets;
 
-    bool empty() const { return !clearAll && keys.empty(); }
+    bool empty() const { return !clearAll && erased.empty() && sets.empty(); }
 };
 
 // Another process kept prefs.db locked for longer than the store waits at

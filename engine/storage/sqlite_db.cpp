@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/storage/sqlite_memory.h"
+
 namespace engine {
 
 namespace {
@@ -49,7 +51,7 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db)
 
 SqliteStatement& SqliteStatement::Bind(int index, std::string_view text)
 {
-    Check(db_, sqlite3_bind_text(statement_.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT),
+    Check(db_, sqlite3_bind_text(statement_.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC),
           "bind");
     return *this;
 }
@@ -106,6 +108,7 @@ double SqliteStatement::ColumnDouble(int column) const { return sqlite3_column_d
 
 SqliteDb::SqliteDb(const std::string& path, Mode mode)
 {
+    UsePooledSqliteMemory();
     sqlite3* raw = nullptr;
     int rc = SQLITE_OK;
     switch (mode) {

@@ -31,6 +31,8 @@ public:
     SqliteStatement(sqlite3* db, std::string_view sql);
 
     // Parameters are numbered from 1, as in SQLite.
+    // Text is bound without a copy: it must stay alive and unchanged until
+    // the statement is reset (Run resets it).
     SqliteStatement& Bind(int index, std::string_view text);
     SqliteStatement& Bind(int index, long long value);
     SqliteStatement& Bind(int index, double value);

@@ -19,7 +19,7 @@ void SequenceTimeline::Insert(double at, std::shared_ptr<TweenRecord> tween)
     entries_.push_back(std::move(entry));
 }
 
-void SequenceTimeline::InsertCallback(double at, std::function<void()> call)
+void SequenceTimeline::InsertCallback(double at, SmallFunction<void()> call)
 {
     Entry entry;
     entry.at = at;
@@ -138,13 +138,13 @@ Sequence& Sequence::AppendInterval(float seconds)
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> call)
+Sequence& Sequence::AppendCallback(SmallFunction<void()> call)
 {
     if (record_) InsertCallback(static_cast<float>(timeline()->length()), std::move(call));
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float at, std::function<void()> call)
+Sequence& Sequence::InsertCallback(float at, SmallFunction<void()> call)
 {
     if (!record_) return *this;
     timeline()->InsertCallback(std::max(at, 0.0f), std::move(call));

@@ -23,7 +23,7 @@ public:
     void Seek(TweenRecord& sequence, double playTime, CallbackQueue& due) override;
 
     void Insert(double at, std::shared_ptr<TweenRecord> tween);
-    void InsertCallback(double at, std::function<void()> call);
+    void InsertCallback(double at, SmallFunction<void()> call);
     void AppendInterval(double seconds);
     double length() const { return length_; }
     // Where the last added piece starts: Join puts the next one there.
@@ -33,7 +33,7 @@ private:
     struct Entry {
         double at = 0.0;
         std::shared_ptr<TweenRecord> tween;
-        std::function<void()> call;
+        SmallFunction<void()> call;
         double span = 0.0;
         // Local time the tween was last shown at; below 0 while never reached.
         double shownAt = -1.0;
@@ -63,8 +63,8 @@ public:
     Sequence& Join(const Tween& tween);
     Sequence& Insert(float at, const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> call);
-    Sequence& InsertCallback(float at, std::function<void()> call);
+    Sequence& AppendCallback(SmallFunction<void()> call);
+    Sequence& InsertCallback(float at, SmallFunction<void()> call);
 
 private:
     SequenceTimeline* timeline() const;

@@ -63,7 +63,7 @@ public:
         if (record_) record_->delay = seconds > 0.0f ? seconds : 0.0f;
         return self();
     }
-    Self& OnComplete(std::function<void()> call)
+    Self& OnComplete(SmallFunction<void()> call)
     {
         if (record_) record_->onComplete = std::move(call);
         return self();

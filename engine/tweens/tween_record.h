@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/block_pool.h"
+#include "engine/core/small_function.h"
 #include "engine/tweens/easing.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ struct TweenRecord;
 // stepped, unless its owner was killed in the meantime.
 struct DueCallback {
     std::shared_ptr<TweenRecord> owner;
-    const std::function<void()>* call = nullptr;
+    const SmallFunction<void()>* call = nullptr;
 };
 using CallbackQueue = std::vector<DueCallback>;
 
@@ -75,7 +76,7 @@ struct TweenRecord : std::enable_shared_from_this<TweenRecord> {
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
     bool unscaled = false;
-    std::function<void()> onComplete;
+    SmallFunction<void()> onComplete;
 
     double elapsed = 0.0;
     bool started = false;

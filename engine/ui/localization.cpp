@@ -15,7 +15,12 @@ void Localization::Load()
     if (loaded_) return;
     Content& content = engine().Get<Content>();
     Table& english = tables_[kBaseLanguage];
-    for (const auto& entry : content.Assets<TextEntry>()) english[entry->key] = entry->In(kBaseLanguage);
+    if (content.Exists(TextEntry::kAssetFile))
+        for (const auto& entry : content.Assets<TextEntry>()) {
+            english[entry->key] = entry->In(kBaseLanguage);
+            // An entry may carry other languages inline; the language files win over them.
+            for (const Translation& t : entry->texts) tables_[t.language].emplace(entry->key, t.text);
+        }
 
     std::error_code ec;
     std::vector<std::string> files;
@@ -80,6 +85,12 @@ std::string Localization::Lookup(std::string_view key)
     if (const std::string* text = Find(language_, key)) return *text;
     if (const std::string* text = Find(kBaseLanguage, key)) return *text;
     return std::string(key);
+}
+
+std::string Localization::Lookup(const TextEntry& entry)
+{
+    if (const std::string* text = Find(language_, entry.key)) return *text;
+    return entry.In(language_);
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class TextEntry;
+
 class Localization : public Service {
 public:
     static constexpr const char* kBaseLanguage = "English";
@@ -38,6 +40,8 @@ public:
     // The key's text in the current language; English when that language
     // lacks it; the key itself when no language has it.
     std::string Lookup(std::string_view key);
+    // The same for an entry, which may carry texts of its own.
+    std::string Lookup(const TextEntry& entry);
     // The key's text in `language`, or nullptr when that table lacks it.
     const std::string* Find(const std::string& language, std::string_view key);
 

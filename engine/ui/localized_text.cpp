@@ -42,7 +42,7 @@ void LocalizedText::DeclareFields(FieldTable<LocalizedText>& f) { f("key", &Loca
 
 void LocalizedText::Refresh()
 {
-    if (auto* text = GetComponent<Text>(); text && key) text->SetText(engine().Get<Localization>().Lookup(key->key));
+    if (auto* text = GetComponent<Text>(); text && key) text->SetText(engine().Get<Localization>().Lookup(*key));
 }
 
 void LocalizedText::OnEnabled()

@@ -48,6 +48,7 @@ void MoneyManager::DeclareFields(engine::FieldTable<MoneyManager>& f)
     f("isGift", &MoneyManager::isGift);
     f("triggerId", &MoneyManager::triggerId);
     f("arrowTarget", &MoneyManager::arrowTarget);
+    f("cameraTarget", &MoneyManager::cameraTarget);
 }
 
 std::string MoneyManager::Validate() const

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/cameras/virtual_camera.h"
 #include "engine/content/field_codec.h"
 #include "engine/core/component.h"
 #include "engine/routines/routine.h"
@@ -42,6 +43,7 @@ public:
     engine::Ref<ObjectPooling> _objectPooling;
     std::string triggerId;
     engine::Ref<engine::Transform> arrowTarget;
+    engine::Ref<engine::VirtualCamera> cameraTarget;
 
     // The pay-out routine; the paying service point runs it as its own, so it
     // stops with that component.
@@ -52,8 +54,7 @@ public:
 
     std::string TriggerId() const override { return triggerId; }
     engine::Transform* TargetTransform() const override;
-    // No virtual cameras exist yet, so no pile has one.
-    engine::VirtualCamera* CameraUse() const override { return nullptr; }
+    engine::VirtualCamera* CameraUse() const override { return cameraTarget.get(); }
 
     // The preference key of the stored amount, e.g. "register_MoneyAmount1";
     // made once when the pile wakes.

@@ -42,7 +42,8 @@ public:
 
     void Remove(const void* owner, int slot) { RemoveLast(owner, SlotKey(slot)); }
 
-    void Raise(Args... args) const
+    // By reference: a raise nobody hears copies nothing.
+    void Raise(const Args&... args) const
     {
         if (entries_.empty()) return;
         // Each nesting depth keeps its own snapshot buffer, so a raise in

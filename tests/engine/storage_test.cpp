@@ -216,6 +216,69 @@ TEST_F(PrefsTest, UnchangedSetsQueueNothingAndQuietFramesCommitNothing)
     EXPECT_EQ(reader.Get<engine::Prefs>().GetFloat("pile"), 3.0f);
 }
 
+// Sets and deletions of the same key within one frame: the last word is what
+// the next start reads.
+struct SameFrameCase {
+    const char* name;
+    void (*frame)(engine::Prefs&);
+    std::optional<int> stored;
+};
+
+class PrefsSameFrameTest : public PrefsTest, public ::testing::WithParamInterface<SameFrameCase> {};
+
+TEST_P(PrefsSameFrameTest, TheLastChangeOfTheFrameIsTheOneStored)
+{
+    {
+        engine::Engine e(OptionsFor(dir));
+        auto& prefs = e.Get<engine::Prefs>();
+        prefs.SetInt("key", 1);
+        prefs.SetInt("other", 7);
+        e.Step(kFrame);
+        GetParam().frame(prefs);
+        e.Step(kFrame);
+    }
+    engine::Engine e(OptionsFor(dir));
+    auto& prefs = e.Get<engine::Prefs>();
+    EXPECT_EQ(prefs.HasKey("key"), GetParam().stored.has_value());
+    EXPECT_EQ(prefs.GetInt("key", -1), GetParam().stored.value_or(-1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PrefsSameFrameTest,
+    ::testing::Values(
+        SameFrameCase{"SetThenDeleted",
+                      [](engine::Prefs& p) {
+                          p.SetInt("key", 2);
+                          p.DeleteKey("key");
+                      },
+                      std::nullopt},
+        SameFrameCase{"DeletedThenSet",
+                      [](engine::Prefs& p) {
+                          p.DeleteKey("key");
+                          p.SetInt("key", 3);
+                      },
+                      3},
+        SameFrameCase{"SetDeletedAndSetAgain",
+                      [](engine::Prefs& p) {
+                          p.SetInt("key", 2);
+                          p.DeleteKey("key");
+                          p.SetInt("key", 4);
+                      },
+                      4},
+        SameFrameCase{"SetThenEverythingDeleted",
+                      [](engine::Prefs& p) {
+                          p.SetInt("key", 2);
+                          p.DeleteAll();
+                      },
+                      std::nullopt},
+        SameFrameCase{"EverythingDeletedThenSet",
+                      [](engine::Prefs& p) {
+                          p.DeleteAll();
+                          p.SetInt("key", 5);
+                      },
+                      5}),
+    [](const ::testing::TestParamInfo<SameFrameCase>& info) { return std::string(info.param.name); });
+
 // Numbers past a float's range read as infinities for the reader to refuse,
 // never as an undefined conversion.
 TEST_F(PrefsTest, StoredNumbersPastTheFloatRangeReadAsInfinite)
@@ -266,6 +329,23 @@ TEST_F(DataFilesTest, WriteReadOverwriteAndRemove)
     EXPECT_TRUE(files.Remove("save.json"));
     EXPECT_FALSE(files.Exists("save.json"));
     EXPECT_FALSE(files.Remove("save.json"));
+}
+
+// A file replaced by a write is a new file (a new inode); one left alone is not.
+TEST_F(DataFilesTest, WritingTheTextAlreadyStoredLeavesTheFileAlone)
+{
+    const auto inode = [&] {
+        struct stat info {};
+        EXPECT_EQ(::stat((dir.path() / "save.json").c_str(), &info), 0);
+        return info.st_ino;
+    };
+    ASSERT_TRUE(files.Write("save.json", "same"));
+    const auto first = inode();
+    ASSERT_TRUE(files.Write("save.json", "same"));
+    EXPECT_EQ(inode(), first);
+    ASSERT_TRUE(files.Write("save.json", "changed"));
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(files.Read("save.json"), "changed");
 }
 
 TEST_F(DataFilesTest, InterruptedWriteLeavesTheOldContent)

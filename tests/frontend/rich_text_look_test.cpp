@@ -39,6 +39,11 @@ protected:
                                                                         {"sizeDelta", {400, 100}}},
                                                                        text})}}});
         std::ofstream(file) << boosts.dump(1);
+        // The tutorial's banner would cover the corner.
+        const auto bannerFile = root / "templates/tutorial/quest_banner.json";
+        json banner = json::parse(std::ifstream(bannerFile));
+        banner["active"] = false;
+        std::ofstream(bannerFile) << banner.dump(1);
         return root;
     }
 

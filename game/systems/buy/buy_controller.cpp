@@ -50,6 +50,7 @@ void BuyController::DeclareFields(engine::FieldTable<BuyController>& f)
     f("weeklyQuestSo", &BuyController::weeklyQuestSo);
     f("triggerId", &BuyController::triggerId);
     f("arrowTarget", &BuyController::arrowTarget);
+    f("cameraTarget", &BuyController::cameraTarget);
 }
 
 void BuyController::DeclareMethods(engine::MethodTable<BuyController>& m)

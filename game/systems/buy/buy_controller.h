@@ -6,6 +6,7 @@
 // several visits and stays bought after a restart.
 #include <string>
 
+#include "engine/cameras/virtual_camera.h"
 #include "engine/content/field_codec.h"
 #include "engine/content/scene_actions.h"
 #include "engine/core/component.h"
@@ -36,6 +37,7 @@ public:
     std::string buyControllerKey;
     std::string triggerId;
     engine::Ref<engine::Transform> arrowTarget;
+    engine::Ref<engine::VirtualCamera> cameraTarget;
 
     // The money one payment takes for a visit that starts with `remaining`
     // left to pay and `balance` in the wallet: never 0.
@@ -43,8 +45,7 @@ public:
 
     std::string TriggerId() const override { return triggerId; }
     engine::Transform* TargetTransform() const override { return arrowTarget.get(); }
-    // No virtual cameras exist yet, so no zone has one.
-    engine::VirtualCamera* CameraUse() const override { return nullptr; }
+    engine::VirtualCamera* CameraUse() const override { return cameraTarget.get(); }
 
     // Bound in scene actions.
     void ShowMechanicEvent(std::string mechanicName);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cameras/virtual_camera.h"
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/physics/collider.h"
@@ -54,6 +55,7 @@ public:
     engine::Ref<engine::Transform> sitPos;
     std::string triggerId;
     engine::Ref<engine::Transform> arrowTarget;
+    engine::Ref<engine::VirtualCamera> cameraTarget;
 
     bool _isPlayerHere = false;
     bool isHandleStarted = false;
@@ -83,7 +85,7 @@ public:
 
     std::string TriggerId() const override { return triggerId; }
     engine::Transform* TargetTransform() const override;
-    engine::VirtualCamera* CameraUse() const override { return nullptr; }
+    engine::VirtualCamera* CameraUse() const override { return cameraTarget.get(); }
 
     // Fields every desk lists in content; the marker's name is the desk's own.
     template <class Desk>
@@ -154,6 +156,7 @@ void ServiceDesk::DeclareDeskFields(engine::FieldTable<Desk>& f, const char* mar
     f("sitPos", &ServiceDesk::sitPos);
     f("triggerId", &ServiceDesk::triggerId);
     f("arrowTarget", &ServiceDesk::arrowTarget);
+    f("cameraTarget", &ServiceDesk::cameraTarget);
 }
 
 }  // namespace game

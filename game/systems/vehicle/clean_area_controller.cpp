@@ -30,6 +30,7 @@ void CleanAreaController::DeclareFields(engine::FieldTable<CleanAreaController>&
 {
     f("triggerId", &CleanAreaController::triggerId);
     f("arrowTarget", &CleanAreaController::arrowTarget);
+    f("cameraTarget", &CleanAreaController::cameraTarget);
 }
 
 void CleanAreaController::Start()

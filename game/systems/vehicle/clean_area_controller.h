@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cameras/virtual_camera.h"
 #include "engine/core/component.h"
 #include "game/utilities/shared_types.h"
 
@@ -21,6 +22,7 @@ public:
     engine::Ref<VehicleController> vehicleController;
     std::string triggerId;
     engine::Ref<engine::Transform> arrowTarget;
+    engine::Ref<engine::VirtualCamera> cameraTarget;
 
     // The end of a trip: every patch turns dirty and waits in both dirty lists.
     void SetDirtyMess();
@@ -32,7 +34,7 @@ public:
 
     std::string TriggerId() const override { return triggerId; }
     engine::Transform* TargetTransform() const override { return arrowTarget.get(); }
-    engine::VirtualCamera* CameraUse() const override { return nullptr; }
+    engine::VirtualCamera* CameraUse() const override { return cameraTarget.get(); }
 
     static void DeclareFields(engine::FieldTable<CleanAreaController>& f);
 

@@ -12,6 +12,10 @@ namespace game {
 
 REGISTER_COMPONENT(CleanBlendShapeController);
 
+namespace {
+const std::string kCleanedHappening = "event.cleanedfloor";
+}
+
 void CleanBlendShapeController::DeclareFields(engine::FieldTable<CleanBlendShapeController>& f)
 {
     f("meshes", &CleanBlendShapeController::meshes);
@@ -114,7 +118,7 @@ void CleanBlendShapeController::CleanedByPlayer()
     Report();
     ShowFinished();
     Vibration::Vibrate(1);
-    Events::HappenEvent.Raise("event.cleanedfloor");
+    Events::HappenEvent.Raise(kCleanedHappening);
     Events::WeeklyQuestUpdateEvent.Raise(weeklyQuestSo, 1);
     // A routine of its own, so the zone's routine has ended and a new trip's
     // dirt can be started while the coins still fly.

@@ -37,10 +37,13 @@ void VehicleController::DeclareFields(engine::FieldTable<VehicleController>& f)
     f("vehicleInsideController", &VehicleController::vehicleInsideController);
     f("triggerId", &VehicleController::triggerId);
     f("arrowTarget", &VehicleController::arrowTarget);
+    f("cameraTarget", &VehicleController::cameraTarget);
     f("objectPooling", &VehicleController::objectPooling);
 }
 
 namespace {
+
+const std::string kDoorOpenHappening = "event.vehicledooropen";
 
 bool AllPresent(const std::vector<engine::Ref<engine::Transform>>& points)
 {
@@ -126,7 +129,7 @@ void VehicleController::ShowCount(size_t boarded)
 engine::Routine VehicleController::OpenGates()
 {
     state_ = VehicleState::Boarding;
-    Events::HappenEvent.Raise("event.vehicledooropen");
+    Events::HappenEvent.Raise(kDoorOpenHappening);
     if (waitingClientsShowcase) engine::ScaleTo(*waitingClientsShowcase, 1.0f, kShowcaseInSeconds);
     OpenDoors(true);
     // A called passenger takes its seat at once, while still walking.

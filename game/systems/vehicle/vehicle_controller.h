@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cameras/virtual_camera.h"
 #include "engine/core/component.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -63,6 +64,7 @@ public:
     bool isPlayerHere = false;
     std::string triggerId;
     engine::Ref<engine::Transform> arrowTarget;
+    engine::Ref<engine::VirtualCamera> cameraTarget;
     // The passengers' pool: no more seats than it has passengers.
     engine::Ref<ObjectPooling> objectPooling;
 
@@ -77,7 +79,7 @@ public:
 
     std::string TriggerId() const override { return triggerId; }
     engine::Transform* TargetTransform() const override { return arrowTarget.get(); }
-    engine::VirtualCamera* CameraUse() const override { return nullptr; }
+    engine::VirtualCamera* CameraUse() const override { return cameraTarget.get(); }
 
     static void DeclareFields(engine::FieldTable<VehicleController>& f);
     std::string Validate() const override;
