@@ -206,12 +206,13 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     {
         const auto& names = EnumNames<E>::names;
         if (j.is_string()) {
+            const std::string& name = j.get_ref<const std::string&>();
             for (size_t i = 0; i < names.size(); ++i)
-                if (j.get<std::string>() == names[i]) {
+                if (name == names[i]) {
                     out = static_cast<E>(i);
                     return;
                 }
-            ctx.Error("unknown value \"" + j.get<std::string>() + "\"");
+            ctx.Error("unknown value \"" + name + "\"");
         } else if (j.is_number_integer() && j.get<long long>() >= 0 && j.get<size_t>() < names.size()) {
             out = static_cast<E>(j.get<int>());
         } else {

@@ -73,7 +73,12 @@ engine::Routine CollectibleController::CollectAnimationToPlayer()
 
 engine::Routine CollectibleController::CollectAnimationToPlayerCleaning()
 {
-    return PopChaseCleaning(this);
+    return PopChaseCleaning(this, false);
+}
+
+engine::Routine CollectibleController::CollectPooledAnimationToPlayerCleaning()
+{
+    return PopChaseCleaning(this, true);
 }
 
 // The cleaning routine runs on another component, so every step checks that
@@ -96,13 +101,20 @@ engine::Routine CollectibleController::PopChaseCredit(CollectibleController* coi
     if (self) Events::AddCollectibleEvent.Raise(self->_collectibleType, 1);
 }
 
-engine::Routine CollectibleController::PopChaseCleaning(CollectibleController* coin)
+engine::Routine CollectibleController::PopChaseCleaning(CollectibleController* coin, bool backToPool)
 {
     const engine::Ref<CollectibleController> self(coin);
     co_await PopAndChase(coin);
     if (!self) co_return;
     if (self->_collectibleType == CollectibleType::Money) Events::AddCollectibleEvent.Raise(CollectibleType::Money, 1);
-    engine::Destroy(&self->object());
+    if (!backToPool) {
+        engine::Destroy(&self->object());
+        co_return;
+    }
+    // Gone from play as a destroyed coin would be: no spin or flight left.
+    self->StopAllRoutines();
+    engine::KillTweensOf(&self->transform());
+    self->ResetCollectible();
 }
 
 void CollectibleController::Pop()

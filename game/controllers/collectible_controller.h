@@ -34,6 +34,8 @@ public:
     // The same flight, crediting one money only for a Money coin, then destroyed.
     // Service points run it on their own component.
     engine::Routine CollectAnimationToPlayerCleaning();
+    // The same for a coin taken from a pool: it goes back there instead.
+    engine::Routine CollectPooledAnimationToPlayerCleaning();
     // Jumps onto target, then parks with the pool (payment icons).
     void MovementToBuyPoint(engine::Transform& target);
     // Back into the last pool of its kind (or the first pool), parked.
@@ -49,7 +51,7 @@ protected:
 private:
     static engine::Routine PopAndChase(CollectibleController* coin);
     static engine::Routine PopChaseCredit(CollectibleController* coin);
-    static engine::Routine PopChaseCleaning(CollectibleController* coin);
+    static engine::Routine PopChaseCleaning(CollectibleController* coin, bool backToPool);
     void Pop();
     engine::Routine Spin(float duration);
 };

@@ -13,9 +13,14 @@ CollectibleType PoolKind(const CollectiblePool& pool)
     const auto components = root.find("components");
     if (components == root.end() || !components->is_array()) return kind;
     for (const engine::Json& c : *components) {
-        if (c.value("type", "") != "CollectibleController" || !c.contains("_collectibleType")) continue;
+        // Read in place: a pooled coin asks on every return to its pool.
+        const auto type = c.find("type");
+        const auto value = c.find("_collectibleType");
+        if (type == c.end() || !type->is_string() || type->get_ref<const std::string&>() != "CollectibleController" ||
+            value == c.end())
+            continue;
         engine::LoadContext ctx;
-        engine::FieldCodec<CollectibleType>::Read(c["_collectibleType"], kind, ctx);
+        engine::FieldCodec<CollectibleType>::Read(*value, kind, ctx);
     }
     return kind;
 }

@@ -232,4 +232,32 @@ TEST_F(LookTest, TheFloorEndsAtTheWalls)
     EXPECT_GT(inside, 240 * 700 / 2) << "no floor inside";
 }
 
+// A panel's window shown from the start (without its backdrop, which alone
+// would darken the picture) draws over the hub, leaving the counters be.
+struct PanelCase {
+    const char* name;
+    const char* file;
+};
+
+class PanelDrawn : public LookTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(PanelDrawn, ItsWindowDrawsOverTheHub)
+{
+    const auto open = ChangedContent(GetParam().file, [](json& panel) {
+        for (json& child : panel["children"])
+            if (child["name"] == "Window") child["active"] = true;
+    });
+    const Picture closed = Shot(CONCOURSE_CONTENT_DIR, kStandStill, kShotAt);
+    const Picture shown = Shot(open, kStandStill, kShotAt);
+    ASSERT_TRUE(SameSize(closed, shown));
+    // The window: 1000 x 1300 canvas units about the centre, at half scale.
+    EXPECT_GT(ChangedIn(closed, shown, {40, 170, 500, 790}), 460 * 620 / 2);
+    for (const Rect& counter : {kHud[1], kHud[2]}) EXPECT_EQ(ChangedIn(closed, shown, counter), 0) << counter.x0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelDrawn,
+                         ::testing::Values(PanelCase{"Inventory", "templates/inventory/inventory.json"},
+                                           PanelCase{"Calendar", "templates/calendar/calendar.json"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -3,9 +3,9 @@
 #include "engine/content/component_registry.h"
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
-#include "engine/ui/localized_text.h"
 #include "engine/ui/sprite.h"
 #include "game/utilities/events.h"
+#include "game/utilities/localize.h"
 
 namespace game {
 
@@ -79,7 +79,7 @@ void DailyRewardUI::SetRewardData(const DailyRewardData& data, int dayIndex, boo
 void DailyRewardUI::SetDayText()
 {
     if (!dayText) return;
-    dayText->SetText(engine::LookUpText("menu.day") + " " + std::to_string(day + 1));
+    dayText->SetText(Localize("menu.day") + " " + std::to_string(day + 1));
 }
 
 }  // namespace game

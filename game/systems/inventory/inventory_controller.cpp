@@ -7,11 +7,11 @@
 #include "engine/core/engine.h"
 #include "engine/storage/prefs.h"
 #include "engine/tweens/transform_tweens.h"
-#include "engine/ui/localized_text.h"
 #include "engine/ui/sprite.h"
 #include "game/managers/game_manager.h"
 #include "game/systems/inventory/inventory_save_load.h"
 #include "game/utilities/events.h"
+#include "game/utilities/localize.h"
 #include "game/utilities/pop_panel.h"
 
 namespace game {
@@ -90,18 +90,13 @@ std::vector<const ItemData*> InventoryController::Catalogue() const
     return all;
 }
 
-std::string InventoryController::Localized(const std::string& key) const
-{
-    return engine::LookUpText(key);
-}
-
 void InventoryController::UpdateUI()
 {
     if (!Validate().empty()) return;
     ClearSlots();
     for (const auto& entry : Items) {
         AddSlot(filledSlotTemplate);
-        if (InventoryUI* slot = activeUISlots.back().get()) slot->UpdateUI(entry, *this);
+        activeUISlots.back()->UpdateUI(entry, *this);
     }
     for (int empty = 0; empty < kMinimumSlots - static_cast<int>(Items.size()); ++empty) AddSlot(emptySlotTemplate);
     InventorySaveLoad::SaveInventory(Items);
@@ -124,7 +119,9 @@ void InventoryController::AddSlot(const engine::Template& slotTemplate)
 {
     engine::Object* object = engine().Get<engine::Content>().Instantiate(slotTemplate, ItemContainer.get());
     object->SetName("Slot" + std::to_string(activeUISlots.size()));
-    activeUISlots.emplace_back(object->GetComponent<InventoryUI>());
+    // Every slot is tracked, so a template without the slot component still leaves with the next rebuild.
+    auto* slot = object->GetComponent<InventoryUI>();
+    activeUISlots.emplace_back(slot ? slot : object->AddComponent<InventoryUI>());
 }
 
 void InventoryController::AddItem(const ItemData* data, int amount)
@@ -162,8 +159,8 @@ void InventoryController::ShowInfo(std::shared_ptr<Item> entry)
     UseButton->object().SetActive(data.IsConsumable);
     if (engine::Transform* amountBox = amountText->transform().parent()) amountBox->object().SetActive(data.IsConsumable);
     engine::ShowSprite(*infoImage, engine().Get<engine::Content>(), data.Icon);
-    titleText->SetText(Localized(data.Name));
-    descriptionText->SetText(Localized(data.description));
+    titleText->SetText(Localize(data.Name));
+    descriptionText->SetText(Localize(data.description));
     amountText->SetText(std::to_string(entry->Amount));
     engine::KillTweensOf(infoPanel.get());
     engine::ScaleTo(*infoPanel, 1.0f, kInfoSeconds);

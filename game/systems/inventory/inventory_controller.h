@@ -63,7 +63,6 @@ private:
     void ClearSlots();
     void AddSlot(const engine::Template& slotTemplate);
     std::vector<const ItemData*> Catalogue() const;
-    std::string Localized(const std::string& key) const;
 };
 
 }  // namespace game
