@@ -10,7 +10,8 @@ namespace engine {
 
 class Button : public Component {
 public:
-    // Presses only while live and interactable, as a pointer would.
+    // Presses only while live, interactable and not shrunk to nothing with
+    // its panel, as a pointer would.
     void Press();
     void PointerDown();
 

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "engine/content/component_registry.h"
+#include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -6,9 +9,22 @@
 
 namespace engine {
 
+namespace {
+
+// What the window draws: a button shrunk to nothing with its panel is not there to press.
+constexpr float kPressableScale = 1e-3f;
+
+bool Shown(const Transform& t)
+{
+    const glm::vec3 s = t.lossyScale();
+    return std::abs(s.x) >= kPressableScale && std::abs(s.y) >= kPressableScale;
+}
+
+}  // namespace
+
 void Button::Press()
 {
-    if (!isLive() || !interactable) return;
+    if (!isLive() || !interactable || !Shown(transform())) return;
     onClick.Notify();
     clickActions.Run();
 }

@@ -25,10 +25,11 @@ void CursorFollower::Update()
 {
     const auto& pointer = engine().Get<engine::Pointer>();
     auto* rect = GetComponent<engine::RectTransform>();
-    if (!parentCanvas || !rect || !pointer.present()) return;
+    const engine::Canvas* canvas = parentCanvas ? parentCanvas.get() : GetComponentInParent<engine::Canvas>();
+    if (!canvas || !rect || !pointer.present()) return;
     const glm::vec2 windowSize = pointer.windowSize();
     if (windowSize.x <= 0.0f || windowSize.y <= 0.0f) return;
-    const glm::vec2 at = CanvasPointUnder(pointer.position(), windowSize, parentCanvas->referenceResolution) + kOffset;
+    const glm::vec2 at = CanvasPointUnder(pointer.position(), windowSize, canvas->referenceResolution) + kOffset;
     const glm::vec3 local = transform().localPosition();
     rect->anchoredPosition = at - glm::vec2(local.x, local.y);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A screen-UI element that follows the mouse pointer, 60 canvas units to the
-// right of and 80 below it. The element is a child of `parentCanvas`. With no
-// pointer (a headless run) it stays where it is.
+// right of and 80 below it. The element's parent covers `parentCanvas` (the
+// canvas above it when none is set). With no pointer (a headless run) it
+// stays where it is.
 #include <glm/glm.hpp>
 
 #include "engine/content/field_codec.h"

@@ -75,7 +75,8 @@ protected:
         return root;
     }
 
-    Picture Shot(const std::filesystem::path& content, const std::string& script, const std::string& seconds)
+    Picture Shot(const std::filesystem::path& content, const std::string& script, const std::string& seconds,
+                 const std::string& options = "")
     {
         const std::string name = "shot-" + std::to_string(++shots);
         const auto png = dir.path() / (name + ".png");
@@ -84,7 +85,7 @@ protected:
             "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a " +
             std::string(CONCOURSE_BINARY) + " --window --content " + content.string() + " --data-dir " +
             (dir.path() / (name + "-data")).string() + " --input " + (dir.path() / (name + ".json")).string() +
-            " --seconds " + seconds + " --screenshot " + png.string() + " >" + (dir.path() / (name + ".log")).string() +
+            " --seconds " + seconds + " " + options + " --screenshot " + png.string() + " >" + (dir.path() / (name + ".log")).string() +
             " 2>&1";
         Picture p;
         if (std::system(command.c_str()) != 0) {
@@ -171,6 +172,18 @@ TEST_F(LookTest, GiftBillsNeverDrawOverTheBuyZonesLabel)
         }
     EXPECT_GT(plate, 200) << "no label plate on screen";
     EXPECT_EQ(covered, 0);
+}
+
+// The settings window's title, on the 540 x 960 window.
+constexpr Rect kSettingsTitle{120, 290, 420, 345};
+
+TEST_F(LookTest, AGermanDeviceReadsTheSettingsInGerman)
+{
+    const std::string openSettings = R"([{"at": 8, "press": "HUD/SettingsButton"}])";
+    const Picture english = Shot(CONCOURSE_CONTENT_DIR, openSettings, "9", "--language English");
+    const Picture german = Shot(CONCOURSE_CONTENT_DIR, openSettings, "9", "--language German");
+    ASSERT_TRUE(SameSize(english, german));
+    EXPECT_GT(ChangedIn(english, german, kSettingsTitle), 300) << "\"Einstellungen\" is drawn where \"Settings\" was";
 }
 
 // Each visual group of the hub, taken away, changes the opening picture.

@@ -98,6 +98,16 @@ TEST_F(RateUsTest, RatingWithoutChoosingAnswersThreeStars)
     EXPECT_TRUE(opened().empty());
 }
 
+TEST_F(RateUsTest, TheButtonsOfAClosedPromptCannotBePressed)
+{
+    Press("RateUs/Star5");
+    Press("RateUs/Rate");
+    StepSeconds(2.2);
+    EXPECT_FALSE(prefs().HasKey(kRated));
+    EXPECT_TRUE(opened().empty());
+    EXPECT_EQ(prompt().rateValue, 3);
+}
+
 TEST_F(RateUsTest, AnEmptyAddressOpensNothingButTheAnswerIsStored)
 {
     prompt().url.clear();
