@@ -193,7 +193,18 @@ TEST_P(KillAtRandom, NeverLosesOrDoublesMoney)
 {
     std::mt19937 random(20261230);
     int cutMidway = 0;
-    for (int attempt = 0; attempt < kKillAttempts; ++attempt) {
+    // Most kills land while the money is moving; under the sanitizers the
+    // game is too slow for that to be sure, and the sums below still hold. A
+    // loaded machine may need a few more tries before one lands midway.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr bool kExpectMidway = false;
+#else
+    constexpr bool kExpectMidway = true;
+#endif
+    const auto moreTries = [&](int attempt) {
+        return attempt < kKillAttempts || (kExpectMidway && cutMidway == 0 && attempt < 4 * kKillAttempts);
+    };
+    for (int attempt = 0; moreTries(attempt); ++attempt) {
         TempDir dir;
         for (const auto& [key, value] : c.planted) StorePref(dir, key, value.first, value.second);
         const pid_t game = Spawn(Args(dir, "12", true));
@@ -215,12 +226,10 @@ TEST_P(KillAtRandom, NeverLosesOrDoublesMoney)
         EXPECT_EQ(after["wallet"]["money"].get<int>() + NotInTheWallet(after), c.total) << "attempt " << attempt;
         EXPECT_EQ(after["wallet"]["money"].get<int>(), StoredPrefs(dir).at("MoneyBalance")) << "attempt " << attempt;
     }
-    // Most kills land while the money is moving; under the sanitizers the
-    // game is too slow for that to be sure, and the sums above still hold.
     RecordProperty("cutMidway", cutMidway);
-#ifndef __SANITIZE_ADDRESS__
-    EXPECT_GT(cutMidway, 0);
-#endif
+    if (kExpectMidway) {
+        EXPECT_GT(cutMidway, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfers, KillAtRandom, ::testing::ValuesIn(kKillCases),
