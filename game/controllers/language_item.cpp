@@ -45,7 +45,7 @@ void LanguageItem::ChangeLanguage()
     Events::ChangeLanguageEvent.Raise(language);
 }
 
-void LanguageItem::LanguageChanged(std::string name)
+void LanguageItem::LanguageChanged(const std::string& name)
 {
     ShowCheck(name);
     Vibration::Vibrate(kHeavyPulse);

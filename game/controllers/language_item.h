@@ -34,7 +34,7 @@ protected:
     void OnDisabled() override;
 
 private:
-    void LanguageChanged(std::string name);
+    void LanguageChanged(const std::string& name);
     void ShowCheck(const std::string& current);
 };
 

@@ -99,7 +99,7 @@ void OfflineRewardController::RewardedMoney()
     if (offered_ && !claimed_) SDKManager::ShowRewardedAdIfReady(rewardedID);
 }
 
-void OfflineRewardController::RewardedClaim(std::string id)
+void OfflineRewardController::RewardedClaim(const std::string& id)
 {
     if (id == rewardedID) Claim(2 * moneyAmount);
 }

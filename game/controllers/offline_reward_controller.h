@@ -66,7 +66,7 @@ protected:
 private:
     static engine::Routine Offer(OfflineRewardController* self);
     void Show(const OfflineOffer& offer);
-    void RewardedClaim(std::string id);
+    void RewardedClaim(const std::string& id);
     void Claim(int amount);
 
     bool offered_ = false;

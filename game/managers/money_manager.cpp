@@ -225,7 +225,10 @@ engine::Routine MoneyManager::PickUp(engine::Transform* playerTransform)
 {
     const engine::Ref<engine::Transform> player(playerTransform);
     HomeCursor();
-    std::vector<engine::Ref<MoneyAnimation>> flying = moneys;
+    // The bills leave in the room the last pick-up gave back.
+    std::vector<engine::Ref<MoneyAnimation>> flying;
+    flying.swap(spareBills_);
+    flying.assign(moneys.begin(), moneys.end());
     if (!triggerId.empty()) Events::TutorialEvent.Raise(triggerId);
 
     const int billed = static_cast<int>(flying.size());
@@ -245,6 +248,8 @@ engine::Routine MoneyManager::PickUp(engine::Transform* playerTransform)
         Launch(flying[static_cast<size_t>(i)], player.get());
         if (i % kLaunchesPerFrame == 0) co_await engine::NextFrame();
     }
+    flying.clear();
+    if (flying.capacity() > spareBills_.capacity()) spareBills_.swap(flying);
     if (collected > 0) Events::MoneyGainingEvent.Raise(collected);
     isMoneyTaken = false;
     if (isGift && !removing_) {

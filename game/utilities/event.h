@@ -4,12 +4,15 @@
 // A listener is identified by its owner and method, so removal takes out the
 // most recent matching entry; listeners whose owners were destroyed without
 // removing themselves are skipped, no longer count and leave the list.
+// Listeners are handed the raised values by reference: a method taking
+// `const std::string&` costs no copy, one taking a value copies as it asks.
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -19,22 +22,25 @@ namespace game {
 template <class... Args>
 class Event {
 public:
-    template <class C>
-    void Add(C* owner, void (C::*method)(Args...))
+    using Call = std::function<void(const Args&...)>;
+
+    template <class C, class... Params>
+        requires std::is_invocable_v<void (C::*)(Params...), C*, const Args&...>
+    void Add(C* owner, void (C::*method)(Params...))
     {
         DropTheDead();
         entries_.push_back(std::make_shared<const Entry>(
-            owner, TokenOf(owner), KeyOf(method), [owner, method](Args... args) { (owner->*method)(args...); }));
+            owner, TokenOf(owner), KeyOf(method), [owner, method](const Args&... args) { (owner->*method)(args...); }));
     }
 
-    template <class C>
-    void Remove(C* owner, void (C::*method)(Args...))
+    template <class C, class... Params>
+    void Remove(C* owner, void (C::*method)(Params...))
     {
         RemoveLast(owner, KeyOf(method));
     }
 
     // Listeners that are not methods (tools and tests) use an explicit key.
-    void Add(const void* owner, int slot, std::function<void(Args...)> call)
+    void Add(const void* owner, int slot, Call call)
     {
         DropTheDead();
         entries_.push_back(std::make_shared<const Entry>(owner, Tracking{}, SlotKey(slot), std::move(call)));
@@ -86,7 +92,7 @@ private:
     };
 
     struct Entry {
-        Entry(const void* o, Tracking t, Key k, std::function<void(Args...)> c)
+        Entry(const void* o, Tracking t, Key k, Call c)
             : owner(o), alive(std::move(t.alive)), tracked(t.tracked), key(k), call(std::move(c))
         {
         }
@@ -96,7 +102,7 @@ private:
         std::weak_ptr<const void> alive;
         bool tracked;
         Key key;
-        std::function<void(Args...)> call;
+        Call call;
     };
 
     template <class C>

@@ -67,6 +67,39 @@ TEST(Event, ChangesDuringARaiseApplyFromTheNextAndNestedRaisesFinishFirst)
     EXPECT_EQ(log, (std::vector<std::string>{"first3", "late3"}));
 }
 
+struct TextListener {
+    const std::string* seen = nullptr;
+    std::vector<std::string> log;
+    void ByReference(const std::string& text) { seen = &text; }
+    void ByValue(std::string text)
+    {
+        text += "!";
+        log.push_back(text);
+    }
+};
+
+TEST(Event, AReferenceListenerSeesTheRaisedTextItselfAndAValueListenerItsOwnCopy)
+{
+    TextListener l;
+    Event<std::string> e;
+    e.Add(&l, &TextListener::ByValue);
+    e.Add(&l, &TextListener::ByReference);
+    e.Add(&l, &TextListener::ByValue);
+    const std::string raised = "clean";
+    e.Raise(raised);
+    EXPECT_EQ(l.seen, &raised);
+    EXPECT_EQ(l.log, (std::vector<std::string>{"clean!", "clean!"}));
+    EXPECT_EQ(raised, "clean");
+
+    e.Remove(&l, &TextListener::ByReference);
+    l.seen = nullptr;
+    e.Raise(raised);
+    EXPECT_EQ(l.seen, nullptr);
+    EXPECT_EQ(e.listenerCount(), 2u);
+    e.Remove(&l, &TextListener::ByValue);
+    EXPECT_EQ(e.listenerCount(), 1u);
+}
+
 // Subscribes while enabled, as every listener of the game does.
 class Subscriber : public engine::Component {
 public:

@@ -162,7 +162,7 @@ void DailyLoginController::ClaimReward(int day)
     RefreshUI();
 }
 
-void DailyLoginController::CheckMechanic(std::string mechanicName)
+void DailyLoginController::CheckMechanic(const std::string& mechanicName)
 {
     if (mechanicName != "Daily") return;
     engine().Get<engine::Prefs>().SetInt(kShowKey, 1);

@@ -35,7 +35,7 @@ public:
     DailyLoginData loginData;
     std::vector<engine::Ref<DailyRewardUI>> uiElements;
 
-    void CheckMechanic(std::string mechanicName);
+    void CheckMechanic(const std::string& mechanicName);
     void OnPanelOpened();
     void OnPanelClosed();
     // Claims both rewards of day d (0 = day 1) that are not claimed yet.

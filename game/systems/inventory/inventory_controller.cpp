@@ -141,7 +141,7 @@ void InventoryController::OnAddItemAndUse(const ItemData* data)
     if (once.Use(Items)) UpdateUI();
 }
 
-void InventoryController::CheckMechanic(std::string mechanicName)
+void InventoryController::CheckMechanic(const std::string& mechanicName)
 {
     if (mechanicName != "Inventory") return;
     engine().Get<engine::Prefs>().SetInt(kShowKey, 1);

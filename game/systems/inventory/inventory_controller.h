@@ -41,7 +41,7 @@ public:
 
     void AddItem(const ItemData* data, int amount);
     void OnAddItemAndUse(const ItemData* data);
-    void CheckMechanic(std::string mechanicName);
+    void CheckMechanic(const std::string& mechanicName);
     void OnPanelOpened();
     void OnPanelClosed();
     void CloseInfoPanel();

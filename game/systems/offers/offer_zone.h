@@ -17,9 +17,9 @@ namespace game {
 class IRewardedHandler {
 public:
     virtual ~IRewardedHandler() = default;
-    virtual void GiveReward(std::string rewardId) = 0;
+    virtual void GiveReward(const std::string& rewardId) = 0;
     virtual void StopRewarded() = 0;
-    virtual void RefreshTimeRewarded(std::string rewardId) = 0;
+    virtual void RefreshTimeRewarded(const std::string& rewardId) = 0;
 };
 
 class OfferZone : public engine::Component, public IRewardedHandler {
@@ -34,9 +34,9 @@ public:
     void TriggerEnter(engine::Collider& other) override;
     void TriggerExit(engine::Collider& other) override;
 
-    void GiveReward(std::string rewardId) override = 0;
+    void GiveReward(const std::string& rewardId) override = 0;
     void StopRewarded() override {}
-    void RefreshTimeRewarded(std::string) override {}
+    void RefreshTimeRewarded(const std::string&) override {}
 
     bool Owns(const std::string& rewardId) const { return rewardId == rewardedAttributes.title; }
     // Shown: live and not shrunk away.

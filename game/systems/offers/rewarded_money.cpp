@@ -61,7 +61,7 @@ void RewardedMoney::ShowCounting()
                                      Dollars(Payout(static_cast<long long>(_rewardCounter) + 1)) + "</color>";
 }
 
-void RewardedMoney::GiveReward(std::string rewardId)
+void RewardedMoney::GiveReward(const std::string& rewardId)
 {
     if (!Owns(rewardId)) return;
     auto* icons = PurchaseAnimationController::instance.get();

@@ -30,7 +30,7 @@ public:
     // What is shown and paid for that claim.
     int Payout(long long claim) const;
 
-    void GiveReward(std::string rewardId) override;
+    void GiveReward(const std::string& rewardId) override;
 
     static void DeclareFields(engine::FieldTable<RewardedMoney>& f);
 

@@ -15,7 +15,7 @@ void RewardedTicket::DeclareFields(engine::FieldTable<RewardedTicket>& f)
     f("difference", &RewardedTicket::difference);
 }
 
-void RewardedTicket::GiveReward(std::string rewardId)
+void RewardedTicket::GiveReward(const std::string& rewardId)
 {
     if (!Owns(rewardId)) return;
     if (auto* icons = PurchaseAnimationController::instance.get()) icons->PurchaseAnimationTicket(kIconCount);

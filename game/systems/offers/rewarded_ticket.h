@@ -15,7 +15,7 @@ public:
     std::vector<int> moneyAmount;
     int difference = 50;
 
-    void GiveReward(std::string rewardId) override;
+    void GiveReward(const std::string& rewardId) override;
 
     static void DeclareFields(engine::FieldTable<RewardedTicket>& f);
 

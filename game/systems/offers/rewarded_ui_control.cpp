@@ -69,7 +69,7 @@ void RewardedUIControl::UpdateValues(float remainingTime)
 
 void RewardedUIControl::RefreshTimer() { SDKManager::ShowRewardedAdIfReady(title + kRefreshSuffix); }
 
-void RewardedUIControl::RewardedClaim(std::string id)
+void RewardedUIControl::RewardedClaim(const std::string& id)
 {
     if (id != title + kRefreshSuffix) return;
     if (adObject) adObject->SetActive(false);

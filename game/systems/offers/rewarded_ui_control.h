@@ -35,7 +35,7 @@ public:
     void SetValues(float remainingTime, const engine::Sprite* icon, const std::string& workerName);
     void UpdateValues(float remainingTime);
     void RefreshTimer();
-    void RewardedClaim(std::string id);
+    void RewardedClaim(const std::string& id);
 
     static void DeclareFields(engine::FieldTable<RewardedUIControl>& f);
     static void DeclareMethods(engine::MethodTable<RewardedUIControl>& m);

@@ -20,7 +20,7 @@ void TimedBoost::OnDisabled()
     Events::RewardRefreshEvent.Remove(this, &TimedBoost::RefreshTimeRewarded);
 }
 
-void TimedBoost::GiveReward(std::string rewardId)
+void TimedBoost::GiveReward(const std::string& rewardId)
 {
     if (!Owns(rewardId)) return;
     if (isOn) {
@@ -33,7 +33,7 @@ void TimedBoost::GiveReward(std::string rewardId)
 
 // A restore of a boost already running only takes the saved time: a second
 // countdown would run it at double speed.
-void TimedBoost::SetRemainingTimer(std::string id, float time)
+void TimedBoost::SetRemainingTimer(const std::string& id, float time)
 {
     if (!Owns(id)) return;
     if (isOn) {
@@ -44,7 +44,7 @@ void TimedBoost::SetRemainingTimer(std::string id, float time)
     Begin(time);
 }
 
-void TimedBoost::RefreshTimeRewarded(std::string rewardId)
+void TimedBoost::RefreshTimeRewarded(const std::string& rewardId)
 {
     if (Owns(rewardId) && isOn) Extend();
 }

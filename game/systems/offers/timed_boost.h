@@ -21,9 +21,9 @@ public:
     float remainingTime = 0.0f;
     bool isOn = false;
 
-    void GiveReward(std::string rewardId) override;
-    void SetRemainingTimer(std::string id, float time);
-    void RefreshTimeRewarded(std::string rewardId) override;
+    void GiveReward(const std::string& rewardId) override;
+    void SetRemainingTimer(const std::string& id, float time);
+    void RefreshTimeRewarded(const std::string& rewardId) override;
     // Ends a running boost; nothing when it is off.
     void StopRewarded() override;
 

@@ -164,7 +164,7 @@ void SkinItemController::BuySkin()
     }
 }
 
-void SkinItemController::OnAdWatched(std::string rewardId)
+void SkinItemController::OnAdWatched(const std::string& rewardId)
 {
     if (rewardId != skinKey || currentPaymentType != SkinPaymentType::Ad || Store().IsSkinPurchased(skinKey)) return;
     // A copy that started counting later never lowers the stored count.

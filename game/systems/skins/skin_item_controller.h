@@ -43,7 +43,7 @@ public:
     void SetItemData(const std::string& iconSprite, int itemPrice, const engine::Mesh* mesh, SkinTypes slot, int id,
                      SkinPaymentType paymentType, bool isTutorial);
     void BuySkin();
-    void OnAdWatched(std::string rewardId);
+    void OnAdWatched(const std::string& rewardId);
     void EquipSkin();
     void UnequipSkin();
     void ButtonEquipReset(SkinTypes slot, const engine::Mesh* mesh);

@@ -20,7 +20,7 @@ void CameraTutorialControl::OnDisabled()
     ShotCamera::OnDisabled();
 }
 
-void CameraTutorialControl::NewPhase(std::string triggerId)
+void CameraTutorialControl::NewPhase(const std::string& triggerId)
 {
     if (triggerId == tutorialId) PlayShot();
 }

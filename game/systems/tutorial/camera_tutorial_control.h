@@ -12,7 +12,7 @@ class CameraTutorialControl : public ShotCamera {
 public:
     std::string tutorialId;
 
-    void NewPhase(std::string triggerId);
+    void NewPhase(const std::string& triggerId);
     // Plays the shot when there is a camera to play it with.
     void ShowCamera();
 

@@ -24,7 +24,7 @@ void GateCamControl::Start()
     if (engine().Get<engine::Prefs>().HasKey(kStartedKey)) SetEnabled(false);
 }
 
-void GateCamControl::NewPhase(std::string triggerId)
+void GateCamControl::NewPhase(const std::string& triggerId)
 {
     if (triggerId == kTriggerId) PlayShot();
 }

@@ -14,7 +14,7 @@ public:
     static constexpr const char* kTriggerId = "build_ticketStand";
     static constexpr const char* kStartedKey = "TutorialStarted";
 
-    void NewPhase(std::string triggerId);
+    void NewPhase(const std::string& triggerId);
 
     static void DeclareFields(engine::FieldTable<GateCamControl>& f);
 

@@ -33,7 +33,7 @@ void OpenWithTutorialController::Start()
     if (tutorial && tutorial->IsTutorialCompleted(tutorialId)) Reveal();
 }
 
-void OpenWithTutorialController::CheckTutorial(std::string triggerId)
+void OpenWithTutorialController::CheckTutorial(const std::string& triggerId)
 {
     if (triggerId == tutorialId) Reveal();
 }

@@ -17,7 +17,7 @@ public:
     std::vector<engine::Ref<engine::Object>> targetObjects;
     engine::SceneActions revealActions;
 
-    void CheckTutorial(std::string triggerId);
+    void CheckTutorial(const std::string& triggerId);
     void Reveal();
 
     static void DeclareFields(engine::FieldTable<OpenWithTutorialController>& f);

@@ -127,7 +127,7 @@ engine::Routine TutorialController::FocusCamera(engine::Ref<engine::VirtualCamer
     if (focused_ == camera) focused_.Reset();
 }
 
-void TutorialController::OnTutorialTriggered(std::string id)
+void TutorialController::OnTutorialTriggered(const std::string& id)
 {
     if (completing_) return;
     const TutorialStepData* step = currentStep();

@@ -38,7 +38,7 @@ public:
     std::string GetStepKey() const { return "Tutorial_" + id_ + "_Step"; }
     std::string GetCompleteKey() const { return "Tutorial_" + id_ + "_Completed"; }
 
-    void OnTutorialTriggered(std::string id);
+    void OnTutorialTriggered(const std::string& id);
     void RegisterElement(ITutorialElement* element);
     void RefreshCurrentStep();
 

@@ -131,7 +131,7 @@ void LevelAttributes::TicketUpgrade()
 
 void LevelAttributes::RewardedUpgrade() { SDKManager::ShowRewardedAdIfReady(RewardId()); }
 
-void LevelAttributes::CheckRewardedUpgradeId(std::string targetId)
+void LevelAttributes::CheckRewardedUpgradeId(const std::string& targetId)
 {
     if (targetId != RewardId() || atMax()) return;
     LevelUp();

@@ -35,7 +35,7 @@ public:
     void Upgrade();
     void TicketUpgrade();
     void RewardedUpgrade();
-    void CheckRewardedUpgradeId(std::string targetId);
+    void CheckRewardedUpgradeId(const std::string& targetId);
 
     int levelCount() const { return static_cast<int>(priceMultiplier.size()); }
     bool atMax() const { return _currentLevel >= levelCount(); }

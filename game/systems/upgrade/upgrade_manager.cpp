@@ -86,7 +86,7 @@ void UpgradeManager::CloseBackground()
 
 void UpgradeManager::CheckMoneyIsEnough(UpgradeType) { CheckLocks(); }
 
-void UpgradeManager::CheckRewardedUpgrade(std::string targetID)
+void UpgradeManager::CheckRewardedUpgrade(const std::string& targetID)
 {
     for (LevelAttributes* row : _attributeses) row->CheckRewardedUpgradeId(targetID);
 }

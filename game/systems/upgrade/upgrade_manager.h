@@ -31,7 +31,7 @@ public:
     void OpenBackground(UpgradeMenuType upgradeMenuType);
     void CloseBackground();
     void CheckMoneyIsEnough(UpgradeType upgradeType);
-    void CheckRewardedUpgrade(std::string targetID);
+    void CheckRewardedUpgrade(const std::string& targetID);
 
     bool isOpen() const { return open_; }
 

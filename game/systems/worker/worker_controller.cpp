@@ -112,7 +112,7 @@ void WorkerController::UpdateWorkerNameText()
     if (workerNameText) workerNameText->SetText(WorkerTexts::Lookup(workerAttributes.workerName));
 }
 
-void WorkerController::LanguageChanged(std::string) { UpdateWorkerNameText(); }
+void WorkerController::LanguageChanged(const std::string&) { UpdateWorkerNameText(); }
 
 // ---- The player on the spot ----
 
@@ -168,7 +168,7 @@ engine::Routine WorkerController::DrainSlider()
 
 // ---- Hiring ----
 
-void WorkerController::WorkerPurchase(std::string currentName, bool isPermanent)
+void WorkerController::WorkerPurchase(const std::string& currentName, bool isPermanent)
 {
     if (currentName != workerAttributes.workerName) return;
     _isPlayerHere = false;

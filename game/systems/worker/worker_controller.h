@@ -63,7 +63,7 @@ public:
     float remainingTime = 0.0f;
     bool _isPlayerHere = false;
 
-    void WorkerPurchase(std::string currentName, bool isPermanent);
+    void WorkerPurchase(const std::string& currentName, bool isPermanent);
     void UpdateWorkerNameText();
 
     // The player stepped into the always-on wake volume.
@@ -105,7 +105,7 @@ private:
     void ShowSleepObjects(bool shown);
     void PlayParticle(const engine::Ref<engine::ParticleEffect>& particle, bool play);
     void SetHit(bool on);
-    void LanguageChanged(std::string language);
+    void LanguageChanged(const std::string& language);
 
     engine::Routine CheckPlayer();
     engine::Routine DrainSlider();

@@ -155,7 +155,7 @@ void WorkerManager::PurchaseWorkerWithAd()
     CloseWorkerPanel();
 }
 
-void WorkerManager::GiveAdReward(std::string id)
+void WorkerManager::GiveAdReward(const std::string& id)
 {
     if (pendingAdId_.empty() || id != pendingAdId_) return;
     const std::string worker = pendingAdWorker_;

@@ -87,7 +87,7 @@ protected:
     void Update() override;
 
 private:
-    void GiveAdReward(std::string id);
+    void GiveAdReward(const std::string& id);
     void Hired(const std::string& workerName, bool isPermanent);
     void CountPurchase();
     void RememberPurchase(const std::string& workerName);

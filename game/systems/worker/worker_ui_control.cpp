@@ -57,14 +57,14 @@ void WorkerUIControl::UpdateValues(float time)
 
 void WorkerUIControl::RefreshTimer() { SDKManager::ShowRewardedAdIfReady(RefreshId()); }
 
-void WorkerUIControl::RewardedClaim(std::string id)
+void WorkerUIControl::RewardedClaim(const std::string& id)
 {
     if (id != RefreshId()) return;
     ShowAd(false);
     Events::WorkerPurchaseEvent.Raise(workerName, false);
 }
 
-void WorkerUIControl::UpdateWorkerNameText(std::string)
+void WorkerUIControl::UpdateWorkerNameText(const std::string&)
 {
     if (workerNameText) workerNameText->SetText(WorkerTexts::Lookup(workerName));
 }

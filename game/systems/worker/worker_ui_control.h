@@ -42,8 +42,8 @@ protected:
     void OnDisabled() override;
 
 private:
-    void RewardedClaim(std::string id);
-    void UpdateWorkerNameText(std::string language);
+    void RewardedClaim(const std::string& id);
+    void UpdateWorkerNameText(const std::string& language);
     void ShowAd(bool shown);
 };
 
