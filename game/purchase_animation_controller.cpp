@@ -77,31 +77,75 @@ engine::Routine PurchaseAnimationController::Icons(PurchaseAnimationController* 
     }
 }
 
-// Pops the icon in, then flies it to the target and destroys it; an icon
-// whose target or HUD is gone ends quietly.
+// Pops the icon in, then flies it to the target and parks it; an icon whose
+// target is gone parks at once, one whose HUD is gone goes with it.
 void PurchaseAnimationController::Launch(const engine::Template& icon, const engine::Ref<engine::Transform>& to)
 {
     auto& random = engine().Get<engine::Random>();
-    engine::Object* made = engine().Get<engine::Content>().Instantiate(icon, &transform());
+    engine::Object* made = TakeIcon(icon);
     if (!made) return;
     const float x = random.Range(-kSpread, kSpread);
     const float y = random.Range(-kSpread, kSpread);
     made->transform().SetLocalPosition({x, y, 0.0f});
     made->transform().SetLocalScale(glm::vec3(0.0f));
     const engine::Ref<engine::Object> flying(made);
-    engine::ScaleTo(made->transform(), 1.0f, random.Range(kPopMin, kPopMax)).OnComplete([flying, to] {
+    const engine::Ref<PurchaseAnimationController> hud(this);
+    const engine::Template* kind = &icon;
+    engine::ScaleTo(made->transform(), 1.0f, random.Range(kPopMin, kPopMax)).OnComplete([flying, to, hud, kind] {
         engine::Object* o = flying.get();
         if (!o) return;
         const engine::Transform* goal = to.get();
         if (!goal) {
-            engine::Destroy(o);
+            Finish(hud.get(), *o, *kind);
             return;
         }
         engine::LocalMoveTo(o->transform(), goal->localPosition(), kFlightTime);
-        engine::MakeSequence().AppendInterval(kDestroyAfterFlightStarts).AppendCallback([flying] {
-            if (engine::Object* gone = flying.get()) engine::Destroy(gone);
+        engine::MakeSequence().AppendInterval(kDestroyAfterFlightStarts).AppendCallback([flying, hud, kind] {
+            if (engine::Object* arrived = flying.get()) Finish(hud.get(), *arrived, *kind);
         });
     });
+}
+
+void PurchaseAnimationController::Finish(PurchaseAnimationController* hud, engine::Object& made,
+                                         const engine::Template& icon)
+{
+    if (hud) hud->Park(made, icon);
+    else engine::Destroy(&made);
+}
+
+// A parked icon of the kind, shown on top of the others, or a new one.
+engine::Object* PurchaseAnimationController::TakeIcon(const engine::Template& icon)
+{
+    Idle* idle = IdleOf(icon);
+    while (idle && !idle->empty()) {
+        engine::Object* parked = idle->back().get();
+        idle->pop_back();
+        if (!parked) continue;
+        parked->transform().SetAsLastSibling();
+        parked->SetActive(true);
+        return parked;
+    }
+    return engine().Get<engine::Content>().Instantiate(icon, &transform());
+}
+
+PurchaseAnimationController::Idle* PurchaseAnimationController::IdleOf(const engine::Template& icon)
+{
+    if (&icon == &moneyIcon) return &idleMoney_;
+    if (&icon == &ticketIcon) return &idleTickets_;
+    if (&icon == &xpIcon) return &idleXp_;
+    return nullptr;
+}
+
+void PurchaseAnimationController::Park(engine::Object& made, const engine::Template& icon)
+{
+    Idle* idle = IdleOf(icon);
+    if (!idle) {
+        engine::Destroy(&made);
+        return;
+    }
+    engine::KillTweensOf(&made.transform());
+    made.SetActive(false);
+    idle->emplace_back(&made);
 }
 
 }  // namespace game

@@ -3,6 +3,9 @@
 // up near the middle of the screen, one a frame, and fly to a counter. Visual
 // only: callers credit the wallet themselves. The targets are children of
 // this component's transform, so their local positions share the icons' frame.
+// An icon that has arrived waits hidden for the next flight of its kind.
+#include <vector>
+
 #include "engine/content/content.h"
 #include "engine/content/field_codec.h"
 #include "engine/content/scene_methods.h"
@@ -49,8 +52,19 @@ private:
         int secondCount = 0;
         engine::Ref<engine::Transform> to;
     };
+    using Idle = std::vector<engine::Ref<engine::Object>>;
+
     static engine::Routine Icons(PurchaseAnimationController* hud, Flight flight);
     void Launch(const engine::Template& icon, const engine::Ref<engine::Transform>& to);
+    engine::Object* TakeIcon(const engine::Template& icon);
+    Idle* IdleOf(const engine::Template& icon);
+    // Parks the icon, or destroys it when its HUD is gone.
+    static void Finish(PurchaseAnimationController* hud, engine::Object& made, const engine::Template& icon);
+    void Park(engine::Object& made, const engine::Template& icon);
+
+    Idle idleMoney_;
+    Idle idleTickets_;
+    Idle idleXp_;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/core/block_pool.h"
 #include "engine/tweens/tween.h"
 
 namespace engine {
@@ -46,8 +47,9 @@ private:
     void PlayForward(Entry& entry, TweenRecord& sequence, double position, CallbackQueue& due) const;
     static void PlayBackward(Entry& entry, double position, CallbackQueue& due);
 
-    // A deque keeps entries in place, so queued callbacks can point at them.
-    std::deque<Entry> entries_;
+    // A deque keeps entries in place, so queued callbacks can point at them;
+    // its blocks come from the block pool, since sequences come and go.
+    std::deque<Entry, PoolAllocator<Entry>> entries_;
     double length_ = 0.0;
     double lastStart_ = 0.0;
     int loop_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Tweens of any value read and written through a getter and a setter: blend
-// shape weights, slider values, anchored positions.
-#include <functional>
+// shape weights, slider values, anchored positions. The getter and setter
+// keep their captures inline, so starting one allocates nothing once warm.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,7 +25,7 @@ inline glm::quat Blend(const glm::quat& a, const glm::quat& b, float t)
 template <class T>
 class ValueMotion final : public PropertyMotion {
 public:
-    ValueMotion(std::function<T()> get, std::function<void(T)> set, T end)
+    ValueMotion(SmallFunction<T()> get, SmallFunction<void(T)> set, T end)
         : get_(std::move(get)), set_(std::move(set)), start_(end), end_(end)
     {
     }
@@ -33,25 +33,25 @@ public:
     void Apply(float eased, float) override { set_(Blend(start_, end_, eased)); }
 
 private:
-    std::function<T()> get_;
-    std::function<void(T)> set_;
+    SmallFunction<T()> get_;
+    SmallFunction<void(T)> set_;
     T start_;
     T end_;
 };
 
 template <class T>
-Tween ValueTo(std::function<T()> get, std::function<void(T)> set, T end, float duration, TweenTarget target = {})
+Tween ValueTo(SmallFunction<T()> get, SmallFunction<void(T)> set, T end, float duration, TweenTarget target = {})
 {
     auto motion = std::make_unique<ValueMotion<T>>(std::move(get), std::move(set), end);
     return Engine::Current().Get<Tweens>().Create(std::move(motion), duration, std::move(target));
 }
 
 // target: what KillTweensOf matches and whose destruction ends the tween.
-Tween FloatTo(std::function<float()> get, std::function<void(float)> set, float end, float duration,
+Tween FloatTo(SmallFunction<float()> get, SmallFunction<void(float)> set, float end, float duration,
               TweenTarget target = {});
-Tween Vec2To(std::function<glm::vec2()> get, std::function<void(glm::vec2)> set, glm::vec2 end, float duration,
+Tween Vec2To(SmallFunction<glm::vec2()> get, SmallFunction<void(glm::vec2)> set, glm::vec2 end, float duration,
              TweenTarget target = {});
-Tween Vec3To(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, glm::vec3 end, float duration,
+Tween Vec3To(SmallFunction<glm::vec3()> get, SmallFunction<void(glm::vec3)> set, glm::vec3 end, float duration,
              TweenTarget target = {});
 
 }  // namespace engine

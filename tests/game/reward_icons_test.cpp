@@ -48,7 +48,18 @@ protected:
     {
         size_t count = 0;
         for (engine::Transform* child : icons->transform().children())
-            if (child->object().GetComponent<engine::Image>() && !child->object().destroyPending()) ++count;
+            if (Shown(child->object())) ++count;
+        return count;
+    }
+    static bool Shown(const engine::Object& icon)
+    {
+        return icon.GetComponent<engine::Image>() && icon.activeSelf() && !icon.destroyPending();
+    }
+    size_t IconObjects() const
+    {
+        size_t count = 0;
+        for (engine::Transform* child : icons->transform().children())
+            if (child->object().GetComponent<engine::Image>()) ++count;
         return count;
     }
     void Steps(int frames)
@@ -95,6 +106,30 @@ TEST_F(RewardIconsTest, OverlappingCallsInterleaveAndEveryIconIsGoneWithinASecon
     Steps(68);
     EXPECT_EQ(LiveIcons(), 6u);
     Steps(25);
+    EXPECT_EQ(LiveIcons(), 0u);
+}
+
+TEST_F(RewardIconsTest, AnArrivedIconServesTheNextFlightOfItsKindOnly)
+{
+    icons->PurchaseAnimationMoney(2);
+    Steps(100);
+    ASSERT_EQ(LiveIcons(), 0u);
+    const size_t made = IconObjects();
+    EXPECT_EQ(made, 2u);
+
+    icons->PurchaseAnimationMoney(2);
+    Steps(1);
+    EXPECT_EQ(IconObjects(), made);
+    EXPECT_EQ(LiveIcons(), 2u);
+    // The reused icon shows again, on top of the others.
+    const engine::Object& last = icons->transform().children().back()->object();
+    EXPECT_TRUE(Shown(last));
+    EXPECT_EQ(last.GetComponent<engine::Image>()->sprite, "icon.money");
+
+    icons->PurchaseAnimationTicket(1);
+    EXPECT_EQ(IconObjects(), made + 1);
+    EXPECT_EQ(icons->transform().children().back()->object().GetComponent<engine::Image>()->sprite, "icon.ticket");
+    Steps(100);
     EXPECT_EQ(LiveIcons(), 0u);
 }
 
