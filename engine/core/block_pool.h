@@ -1,8 +1,9 @@
 #pragma once
 // Recycles small heap blocks by size class. Routine frames, routine tasks and
 // tween records come and go every few frames; once the game has warmed up
-// they reuse blocks instead of going to the heap. Single-threaded, like the
-// rest of the engine; blocks are kept for the life of the program.
+// they reuse blocks instead of going to the heap, and a class that runs dry
+// takes a slab of blocks at once. Single-threaded, like the rest of the
+// engine; blocks are kept for the life of the program.
 #include <cstddef>
 #include <memory>
 

@@ -78,6 +78,9 @@ void MoneyManager::Start()
     if (!triggerId.empty()) Events::RegisterTutorialElement.Raise(this);
     counter = glm::vec3(0.0f);
     _objectPooling = ObjectPooling::instance;
+    // A pile never shows more bills than this, so laying them never grows the lists.
+    moneys.reserve(static_cast<size_t>(maximumMoneyCount));
+    spareBills_.reserve(static_cast<size_t>(maximumMoneyCount));
 
     engine::Prefs& prefs = Store();
     const bool stored = prefs.HasKey(amountKey_);

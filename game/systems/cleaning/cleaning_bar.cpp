@@ -43,8 +43,8 @@ float BarValue(float elapsed, float duration) { return elapsed + (duration - ela
 
 bool IsFull(const engine::Slider& bar, float duration) { return bar.value() >= duration; }
 
-engine::Routine FillBar(engine::Slider* bar, float duration, std::function<void(float)> onStep,
-                        std::function<bool()> keepGoing)
+engine::Routine FillBar(engine::Slider* bar, float duration, engine::SmallFunction<void(float)> onStep,
+                        engine::SmallFunction<bool()> keepGoing)
 {
     const engine::Ref<engine::Slider> shown(bar);
     if (!shown) co_return;
@@ -76,7 +76,7 @@ int CoinCount(int moneyAmount)
     return moneyAmount * ((ui ? ui->GetMultiplier() : 0) + 1);
 }
 
-engine::Routine PayCoins(engine::Component* runner, engine::Template coin, glm::vec3 at, int count)
+engine::Routine PayCoins(engine::Component* runner, const engine::Template& coin, glm::vec3 at, int count)
 {
     const engine::Ref<engine::Component> owner(runner);
     for (int i = 0; i < count && owner; ++i) {

@@ -5,12 +5,11 @@
 //
 //   co_await Cleaning::FillBar(bar, duration, onStep, keepGoing);
 //   if (Cleaning::IsFull(bar, duration)) co_await Cleaning::PayCoins(this, coin, at, Cleaning::CoinCount(3));
-#include <functional>
-
 #include <glm/glm.hpp>
 
 #include "engine/content/content.h"
 #include "engine/core/component.h"
+#include "engine/core/small_function.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/slider.h"
 
@@ -29,8 +28,8 @@ bool IsFull(const engine::Slider& bar, float duration);
 // bar shows, adds the frame time, shows the new value and calls onStep with
 // the clean share. Ends when the bar is full or, after a step, when
 // keepGoing answers false; the bar keeps its value for a later fill.
-engine::Routine FillBar(engine::Slider* bar, float duration, std::function<void(float)> onStep,
-                        std::function<bool()> keepGoing);
+engine::Routine FillBar(engine::Slider* bar, float duration, engine::SmallFunction<void(float)> onStep,
+                        engine::SmallFunction<bool()> keepGoing);
 
 // Empties the bar from its value over `seconds`: value = start * (1 - clamp01(t / seconds)).
 engine::Routine DrainBar(engine::Slider* bar, float seconds);
@@ -38,7 +37,8 @@ engine::Routine DrainBar(engine::Slider* bar, float seconds);
 // Coins for one cleaning: moneyAmount times one plus the income multiplier.
 int CoinCount(int moneyAmount);
 // `count` coins from `at`, one every kCoinSpacingSeconds: each flies to the
-// player on `runner` and raises Events::MoneyGainingEvent with 1.
-engine::Routine PayCoins(engine::Component* runner, engine::Template coin, glm::vec3 at, int count);
+// player on `runner` and raises Events::MoneyGainingEvent with 1. The coin is
+// a template of the runner's own, read while the runner lives.
+engine::Routine PayCoins(engine::Component* runner, const engine::Template& coin, glm::vec3 at, int count);
 
 }  // namespace game::Cleaning

@@ -73,7 +73,7 @@ void CleanBlendShapeController::OpenBar()
     if (slider) slider->SetMaxValue(produceDuration);
 }
 
-std::function<void(float)> CleanBlendShapeController::DirtFader()
+engine::SmallFunction<void(float)> CleanBlendShapeController::DirtFader()
 {
     const float from = meshes.front() ? meshes.front()->GetBlendShapeWeight(0) : kDirtyWeight;
     return [self = engine::Ref<CleanBlendShapeController>(this), from](float cleanShare) {
@@ -106,9 +106,9 @@ engine::Routine CleanBlendShapeController::CheckPlayer()
 {
     OpenBar();
     co_await engine::WaitSeconds(kScaleSeconds);
-    const std::function<void(float)> fade = DirtFader();
-    const std::function<bool()> stillHere = [this] { return _isPlayerHere; };
-    co_await Cleaning::FillBar(slider.get(), produceDuration, fade, stillHere);
+    engine::SmallFunction<void(float)> fade = DirtFader();
+    const auto stillHere = [this] { return _isPlayerHere; };
+    co_await Cleaning::FillBar(slider.get(), produceDuration, std::move(fade), stillHere);
     if (slider && Cleaning::IsFull(*slider, produceDuration)) CleanedByPlayer();
 }
 
@@ -162,9 +162,9 @@ engine::Routine CleanBlendShapeController::WorkerCleaning(CleanBlendShapeControl
     self->OpenBar();
     co_await engine::WaitSeconds(kScaleSeconds);
     if (!self) co_return;
-    const std::function<void(float)> fade = self->DirtFader();
-    const std::function<bool()> always = [] { return true; };
-    co_await Cleaning::FillBar(self->slider.get(), self->produceDuration, fade, always);
+    engine::SmallFunction<void(float)> fade = self->DirtFader();
+    const auto always = [] { return true; };
+    co_await Cleaning::FillBar(self->slider.get(), self->produceDuration, std::move(fade), always);
     if (!self) co_return;
     self->workerOn_ = false;
     self->ShowFinished();

@@ -11,6 +11,7 @@
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/content/content.h"
 #include "engine/core/component.h"
+#include "engine/core/small_function.h"
 #include "engine/ui/slider.h"
 #include "game/utilities/shared_types.h"
 
@@ -63,7 +64,7 @@ private:
     engine::Routine CheckPlayer();
     engine::Routine PlayerPayOut();
     // Fades the dirt of every mesh from its current weight as the clean share grows.
-    std::function<void(float)> DirtFader();
+    engine::SmallFunction<void(float)> DirtFader();
     void OpenBar();
     void ScaleBar(float scale);
     void CleanedByPlayer();
