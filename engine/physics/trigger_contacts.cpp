@@ -28,6 +28,7 @@ void TriggerContacts::Update(std::vector<TriggerPair>& overlapping)
 
 void TriggerContacts::Forget(const Collider& collider)
 {
+    ++forgets_;
     std::erase_if(pairs_, [&](const TriggerPair& p) { return p.trigger == &collider || p.body == &collider; });
 }
 
@@ -45,11 +46,12 @@ bool TriggerContacts::StillHolds(const Event& event) const
         return event.trigger->isLive() && event.body->isLive() &&
                event.trigger->registration_ == event.pair.triggerOrder &&
                event.body->registration_ == event.pair.bodyOrder;
-    return std::binary_search(pairs_.begin(), pairs_.end(), event.pair);
+    return forgets_ == forgetsAtDispatch_ || Holds(event.pair);
 }
 
 void TriggerContacts::Dispatch()
 {
+    forgetsAtDispatch_ = forgets_;
     for (const Event& event : events_) {
         if (!StillHolds(event)) continue;
         Tell(event, event.trigger->object(), *event.body);
