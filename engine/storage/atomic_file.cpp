@@ -113,18 +113,6 @@ std::error_code WriteDurably(FileDescriptor& file, std::string_view text)
     return file.Close();
 }
 
-// Makes the rename itself survive a power cut.
-std::error_code SyncFolder(const std::filesystem::path& target)
-{
-    PathBuffer folder;
-    const std::string_view prefix = FolderPrefix(target);
-    const int length = std::snprintf(folder, sizeof folder, "%.*s", static_cast<int>(prefix.size()), prefix.data());
-    if (length == 0) std::snprintf(folder, sizeof folder, ".");
-    FileDescriptor dir(::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) return LastError();
-    return ::fsync(dir.get()) == 0 ? std::error_code() : LastError();
-}
-
 }  // namespace
 
 std::error_code make_error_code(FileWriteError e)
@@ -150,11 +138,8 @@ std::error_code ReplaceFileAtomically(const std::filesystem::path& target, std::
     // Checked again just before the rename, which would replace whatever is there.
     if (!ec) ec = CheckReplaceable(target);
     if (!ec && ::rename(temporary, target.c_str()) != 0) ec = LastError();
-    if (ec) {
-        ::unlink(temporary);
-        return ec;
-    }
-    return SyncFolder(target);
+    if (ec) ::unlink(temporary);
+    return ec;
 }
 
 bool IsTemporaryOf(const std::filesystem::path& target, const std::filesystem::path& entry)

@@ -7,7 +7,8 @@
 //
 // A write goes to a fresh temporary file in the same folder that is flushed to
 // disk and then renamed over the old file, so a kill leaves the old or the new
-// content, never a mix; a name held by anything but a regular file is not
+// content, never a mix (a power cut may lose the last rename, as it may the
+// preferences' last commits, and then leaves the old content); a name held by anything but a regular file is not
 // replaced. A write of the text the file already holds writes nothing: the
 // store remembers what it last wrote or found in each file, and the file's
 // identity then, so a save of every few frames neither reads the file back
