@@ -62,12 +62,13 @@ void TriggerContacts::Dispatch()
 
 void TriggerContacts::Tell(const Event& event, Object& receiver, Collider& other)
 {
+    // Plain pointers are enough: a component destroyed by a handler stops
+    // being live at once, and its memory is kept until the frame has ended.
     receivers_.clear();
-    for (const auto& component : receiver.components()) receivers_.emplace_back(component.get());
-    for (const Ref<Component>& ref : receivers_) {
+    for (const auto& component : receiver.components()) receivers_.push_back(component.get());
+    for (Component* c : receivers_) {
         if (!StillHolds(event)) return;
-        Component* c = ref.get();
-        if (!c || !c->isLive()) continue;
+        if (!c->isLive()) continue;
         switch (event.kind) {
         case Kind::Enter: c->TriggerEnter(other); break;
         case Kind::Stay: c->TriggerStay(other); break;

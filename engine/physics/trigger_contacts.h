@@ -60,7 +60,7 @@ private:
     uint64_t forgets_ = 0;
     uint64_t forgetsAtDispatch_ = 0;
     std::vector<Event> events_;
-    std::vector<Ref<Component>> receivers_;
+    std::vector<Component*> receivers_;
 };
 
 }  // namespace engine
