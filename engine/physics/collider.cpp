@@ -12,6 +12,7 @@ const WorldShape& Collider::worldShape() const
     if (!(now == shapeInputs_)) {
         worldShape_ = MakeWorldShape(*this);
         shapeInputs_ = now;
+        ++shapeVersion_;
     }
     return worldShape_;
 }

@@ -57,8 +57,15 @@ private:
     ColliderShape shape_;
     mutable WorldShape worldShape_;
     mutable ShapeInputs shapeInputs_;
+    // Counts the times worldShape_ was worked out again.
+    mutable uint64_t shapeVersion_ = 0;
     bool registered_ = false;
     uint64_t registration_ = 0;
+    // What the last trigger step saw, so that one between two unmoved
+    // colliders reuses its answer.
+    bool stepped_ = false;
+    uint64_t steppedShapeVersion_ = 0;
+    bool steppedAsTrigger_ = false;
 };
 
 class BoxCollider : public Collider {

@@ -21,6 +21,7 @@ void Physics::Register(Collider& collider)
     if (collider.registered_) return;
     collider.registered_ = true;
     collider.registration_ = ++nextRegistration_;
+    collider.stepped_ = false;
     live_.push_back(&collider);
 }
 
@@ -44,9 +45,15 @@ void Physics::RefreshShapes()
 {
     shapes_.resize(live_.size());
     bounds_.resize(live_.size());
+    settled_.resize(live_.size());
     sweepOrder_.clear();
     for (size_t i = 0; i < live_.size(); ++i) {
-        shapes_[i] = live_[i]->worldShape();
+        Collider& c = *live_[i];
+        shapes_[i] = c.worldShape();
+        settled_[i] = c.stepped_ && c.shapeVersion_ == c.steppedShapeVersion_ && c.isTrigger == c.steppedAsTrigger_;
+        c.stepped_ = true;
+        c.steppedShapeVersion_ = c.shapeVersion_;
+        c.steppedAsTrigger_ = c.isTrigger;
         if (shapes_[i].empty) continue;
         bounds_[i] = shapes_[i].bounds();
         sweepOrder_.push_back(i);
@@ -76,10 +83,15 @@ void Physics::TestPair(size_t first, size_t second)
     if (p->isTrigger == q->isTrigger) return;
     // Colliders of one object are one thing: they never meet each other.
     if (&p->object() == &q->object()) return;
-    if (!bounds_[first].Overlaps(bounds_[second]) || !ShapesOverlap(shapes_[first], shapes_[second])) return;
+    if (!bounds_[first].Overlaps(bounds_[second])) return;
     Collider* trigger = p->isTrigger ? p : q;
     Collider* body = p->isTrigger ? q : p;
-    overlapping_.push_back({trigger, body, trigger->registration_, body->registration_});
+    const TriggerPair pair{trigger, body, trigger->registration_, body->registration_};
+    // Two colliders that stood still meet exactly as they did a step ago:
+    // a zone over the floor or a counter is not tested again every step.
+    const bool meet = settled_[first] && settled_[second] ? contacts_.Holds(pair)
+                                                           : ShapesOverlap(shapes_[first], shapes_[second]);
+    if (meet) overlapping_.push_back(pair);
 }
 
 bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t layerMask, RaycastHit* hit,

@@ -69,6 +69,8 @@ private:
     // Per-step scratch, kept to avoid allocating every frame.
     std::vector<WorldShape> shapes_;
     std::vector<Aabb> bounds_;
+    // Neither moved, resized nor changed kind since the last step.
+    std::vector<char> settled_;
     std::vector<size_t> sweepOrder_;
     std::vector<size_t> sweepActive_;
     std::vector<TriggerPair> overlapping_;

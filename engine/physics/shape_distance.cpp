@@ -119,12 +119,28 @@ float CoreDistance(const WorldShape& shape, const glm::vec3& p, glm::vec3* away)
     return 0.0f;
 }
 
+// The distance to a core is convex and `away` is a slope of it, so an end
+// whose slope does not fall along the segment is the nearest point: a capsule
+// standing on a floor or beside a wall, the mover's usual contacts, needs no
+// search.
 Contact RoundedContact(const WorldShape& moving, const WorldShape& other)
 {
-    const auto at = [&](float t) { return moving.a + (moving.b - moving.a) * t; };
-    const float t = MinimiseOnSegment([&](float s) { return CoreDistance(other, at(s)); });
+    const glm::vec3 along = moving.b - moving.a;
+    const float reach = moving.radius + other.radius;
     Contact contact;
-    contact.separation = CoreDistance(other, at(t), &contact.normal) - moving.radius - other.radius;
+    const float atStart = CoreDistance(other, moving.a, &contact.normal);
+    if (glm::dot(contact.normal, along) >= 0.0f) {
+        contact.separation = atStart - reach;
+        return contact;
+    }
+    const float atEnd = CoreDistance(other, moving.b, &contact.normal);
+    if (glm::dot(contact.normal, along) <= 0.0f) {
+        contact.separation = atEnd - reach;
+        return contact;
+    }
+    const auto at = [&](float t) { return moving.a + along * t; };
+    const float t = MinimiseOnSegment([&](float s) { return CoreDistance(other, at(s)); });
+    contact.separation = CoreDistance(other, at(t), &contact.normal) - reach;
     return contact;
 }
 

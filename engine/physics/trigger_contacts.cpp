@@ -28,6 +28,7 @@ void TriggerContacts::Update(std::vector<TriggerPair>& overlapping)
 
 void TriggerContacts::Forget(const Collider& collider)
 {
+    ++forgets_;
     std::erase_if(pairs_, [&](const TriggerPair& p) { return p.trigger == &collider || p.body == &collider; });
 }
 
@@ -45,11 +46,12 @@ bool TriggerContacts::StillHolds(const Event& event) const
         return event.trigger->isLive() && event.body->isLive() &&
                event.trigger->registration_ == event.pair.triggerOrder &&
                event.body->registration_ == event.pair.bodyOrder;
-    return std::binary_search(pairs_.begin(), pairs_.end(), event.pair);
+    return forgets_ == forgetsAtDispatch_ || Holds(event.pair);
 }
 
 void TriggerContacts::Dispatch()
 {
+    forgetsAtDispatch_ = forgets_;
     for (const Event& event : events_) {
         if (!StillHolds(event)) continue;
         Tell(event, event.trigger->object(), *event.body);
@@ -60,12 +62,13 @@ void TriggerContacts::Dispatch()
 
 void TriggerContacts::Tell(const Event& event, Object& receiver, Collider& other)
 {
+    // Plain pointers are enough: a component destroyed by a handler stops
+    // being live at once, and its memory is kept until the frame has ended.
     receivers_.clear();
-    for (const auto& component : receiver.components()) receivers_.emplace_back(component.get());
-    for (const Ref<Component>& ref : receivers_) {
+    for (const auto& component : receiver.components()) receivers_.push_back(component.get());
+    for (Component* c : receivers_) {
         if (!StillHolds(event)) return;
-        Component* c = ref.get();
-        if (!c || !c->isLive()) continue;
+        if (!c->isLive()) continue;
         switch (event.kind) {
         case Kind::Enter: c->TriggerEnter(other); break;
         case Kind::Stay: c->TriggerStay(other); break;

@@ -2,6 +2,7 @@
 // Which trigger volumes overlap which bodies, step to step, and telling both
 // sides about it. A pair whose volume or body stops being live is dropped
 // without an exit; it enters again once both are live and overlapping.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     void Update(std::vector<TriggerPair>& overlapping);
     // The collider stopped being live: its pairs go without an exit.
     void Forget(const Collider& collider);
+    // Whether the pair overlapped at the last update and both stayed live.
+    bool Holds(const TriggerPair& pair) const { return std::binary_search(pairs_.begin(), pairs_.end(), pair); }
 
 private:
     enum class Kind { Enter, Stay, Exit };
@@ -52,8 +55,12 @@ private:
     void Tell(const Event& event, Object& receiver, Collider& other);
 
     std::vector<TriggerPair> pairs_;
+    // Counts Forget calls: while a dispatch sees none, every pair it queued
+    // as overlapping still is.
+    uint64_t forgets_ = 0;
+    uint64_t forgetsAtDispatch_ = 0;
     std::vector<Event> events_;
-    std::vector<Ref<Component>> receivers_;
+    std::vector<Component*> receivers_;
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "engine/storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -61,19 +63,43 @@ std::error_code WriteAll(int fd, std::string_view text)
     return {};
 }
 
-std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+// Paths are built in fixed buffers from the target's text: a save written
+// every few frames then costs no heap allocation.
+using PathBuffer = char[PATH_MAX];
+
+// The target's folder with its final slash ("" for a bare name), and its file name.
+std::string_view FolderPrefix(const std::filesystem::path& target)
+{
+    const std::string_view text = target.native();
+    const size_t slash = text.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : text.substr(0, slash + 1);
+}
+
+std::string_view FileName(const std::filesystem::path& target)
+{
+    return std::string_view(target.native()).substr(FolderPrefix(target).size());
+}
+
+bool Format(PathBuffer& out, std::string_view folder, std::string_view file, unsigned long long number)
+{
+    const int length = std::snprintf(out, sizeof out, "%.*s.%.*s.%d-%llu%.*s", static_cast<int>(folder.size()),
+                                     folder.data(), static_cast<int>(file.size()), file.data(),
+                                     static_cast<int>(::getpid()), number, static_cast<int>(kTemporarySuffix.size()),
+                                     kTemporarySuffix.data());
+    return length > 0 && static_cast<size_t>(length) < sizeof out;
+}
 
 // O_EXCL with O_CREAT fails on any existing entry, a link included, so a
 // name planted in advance is never written through.
-FileDescriptor CreateTemporary(const std::filesystem::path& target, std::filesystem::path& created)
+FileDescriptor CreateTemporary(const std::filesystem::path& target, PathBuffer& created)
 {
     static std::mt19937_64 random{std::random_device{}()};
-    const std::filesystem::path folder = target.parent_path();
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const std::string name = TemporaryPrefix(target) + std::to_string(::getpid()) + "-" +
-                                 std::to_string(random()) + std::string(kTemporarySuffix);
-        created = folder / name;
-        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (!Format(created, FolderPrefix(target), FileName(target), random())) {
+            errno = ENAMETOOLONG;
+            return FileDescriptor(-1);
+        }
+        const int fd = ::open(created, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) return FileDescriptor(fd);
     }
     errno = EEXIST;
@@ -85,14 +111,6 @@ std::error_code WriteDurably(FileDescriptor& file, std::string_view text)
     if (const auto ec = WriteAll(file.get(), text)) return ec;
     if (::fsync(file.get()) != 0) return LastError();
     return file.Close();
-}
-
-// Makes the rename itself survive a power cut.
-std::error_code SyncFolder(const std::filesystem::path& folder)
-{
-    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) return LastError();
-    return ::fsync(dir.get()) == 0 ? std::error_code() : LastError();
 }
 
 }  // namespace
@@ -113,25 +131,21 @@ std::error_code CheckReplaceable(const std::filesystem::path& target)
 std::error_code ReplaceFileAtomically(const std::filesystem::path& target, std::string_view text)
 {
     if (const auto ec = CheckReplaceable(target)) return ec;
-    std::filesystem::path temporary;
+    PathBuffer temporary;
     FileDescriptor file = CreateTemporary(target, temporary);
     if (file.get() < 0) return LastError();
     std::error_code ec = WriteDurably(file, text);
     // Checked again just before the rename, which would replace whatever is there.
     if (!ec) ec = CheckReplaceable(target);
-    if (!ec) std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return ec;
-    }
-    return SyncFolder(target.parent_path());
+    if (!ec && ::rename(temporary, target.c_str()) != 0) ec = LastError();
+    if (ec) ::unlink(temporary);
+    return ec;
 }
 
 bool IsTemporaryOf(const std::filesystem::path& target, const std::filesystem::path& entry)
 {
     const std::string name = entry.filename().string();
-    const std::string prefix = TemporaryPrefix(target);
+    const std::string prefix = "." + target.filename().string() + ".";
     if (name.size() <= prefix.size() + kTemporarySuffix.size() || !name.starts_with(prefix) ||
         !name.ends_with(kTemporarySuffix))
         return false;

@@ -1,6 +1,10 @@
 #pragma once
 // Replaces a file's content so that a kill at any instant leaves either the
-// old or the new content on disk.
+// old or the new content on disk. The new content is flushed to disk before
+// the rename; the folder is not, as the preferences' log is not: the rename
+// lives in the operating system's cache, which a kill of the process does not
+// touch, so only a power cut can lose it, and then the old content stays.
+// A file is never left half written.
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -19,8 +23,8 @@ std::error_code make_error_code(FileWriteError e);
 std::error_code CheckReplaceable(const std::filesystem::path& target);
 
 // Writes text to a temporary file created exclusively in target's folder
-// (a fresh name; a link planted there is never followed), flushes it to disk,
-// renames it over target and flushes the folder. A target that is not a
+// (a fresh name; a link planted there is never followed), flushes it to disk
+// and renames it over target. A target that is not a
 // regular file is refused with FileWriteError::NotARegularFile.
 std::error_code ReplaceFileAtomically(const std::filesystem::path& target, std::string_view text);
 

@@ -7,8 +7,12 @@
 //
 // A write goes to a fresh temporary file in the same folder that is flushed to
 // disk and then renamed over the old file, so a kill leaves the old or the new
-// content, never a mix; a name held by anything but a regular file is not
-// replaced. A write of the text the file already holds writes nothing. With
+// content, never a mix (a power cut may lose the last rename, as it may the
+// preferences' last commits, and then leaves the old content); a name held by anything but a regular file is not
+// replaced. A write of the text the file already holds writes nothing: the
+// store remembers what it last wrote or found in each file, and the file's
+// identity then, so a save of every few frames neither reads the file back
+// nor allocates, while a file another process replaced is read again. With
 // no data folder the files live in memory.
 #include <filesystem>
 #include <map>
@@ -35,12 +39,33 @@ public:
 
     static bool IsValidName(std::string_view name);
 
+    // A file's identity and size and the time it was last changed: a
+    // rename over it or a write into it changes the stamp.
+    struct Stamp {
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long changedSeconds = 0, changedNanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
 private:
+    struct KnownFile {
+        std::filesystem::path path;
+        std::string text;
+        std::optional<Stamp> stamp;
+        // Temporaries an earlier, killed run left are removed at the first write.
+        bool swept = false;
+    };
+
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+    KnownFile* Known(std::string_view name);
+    bool HoldsAlready(KnownFile& file, std::string_view text);
+    bool WriteToDisk(std::string_view name, KnownFile& file, std::string_view text);
+    void Forget(std::string_view name);
     bool inMemory() const { return folder_.empty(); }
 
     std::filesystem::path folder_;
     std::map<std::string, std::string, std::less<>> memory_;
+    std::map<std::string, KnownFile, std::less<>> known_;
 };
 
 }  // namespace engine

@@ -36,3 +36,27 @@ void ThrowWrongType(const nlohmann::json& j, const std::string& problem)
 }
 
 }  // namespace engine::json_file_detail
+
+namespace engine {
+
+// Each assigns only when the node holds something else, and a text in place,
+// so an unchanged or same-sized value allocates nothing.
+void StoreValue(nlohmann::ordered_json& node, bool value)
+{
+    if (!node.is_boolean() || node.get<bool>() != value) node = value;
+}
+
+void StoreValue(nlohmann::ordered_json& node, long long value)
+{
+    if (!node.is_number_integer() || node.get<long long>() != value) node = value;
+}
+
+void StoreValue(nlohmann::ordered_json& node, const std::string& value)
+{
+    if (node.is_string())
+        node.get_ref<std::string&>() = value;
+    else
+        node = value;
+}
+
+}  // namespace engine

@@ -18,6 +18,11 @@
 //     containers follow nlohmann's own, looser conversions;
 //   - the parser refuses NaN and Infinity, and numbers too large for a
 //     double, so a loaded tree only holds finite numbers;
+//   - StoreMember is ReadMember's twin for a record saved again and again
+//     (a count that moves every few frames): it sets a member of a tree kept
+//     between saves, reusing the node there, so a save of a record of the
+//     same shape allocates nothing. A record type used inside a stored list
+//     provides StoreValue(ordered_json&, const Record&) next to its from_json;
 //   - LoadJson turns malformed text, non-finite numbers and any such error
 //     into LoadStatus::Failed: `out` is left default-constructed, the file is
 //     kept beside as <name>.bad (or .bad.2, ...), one line goes to stderr, and the game
@@ -29,6 +34,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/storage/data_files.h"
 
@@ -80,6 +86,29 @@ void ReadMember(const nlohmann::json& j, const char* name, T& field)
     if (it == j.end()) return;
     json_file_detail::CheckType<T>(*it, name);
     it->get_to(field);
+}
+
+void StoreValue(nlohmann::ordered_json& node, bool value);
+void StoreValue(nlohmann::ordered_json& node, long long value);
+inline void StoreValue(nlohmann::ordered_json& node, int value) { StoreValue(node, static_cast<long long>(value)); }
+void StoreValue(nlohmann::ordered_json& node, const std::string& value);
+
+template <class T>
+void StoreValue(nlohmann::ordered_json& node, const std::vector<T>& values)
+{
+    if (!node.is_array()) node = nlohmann::ordered_json::array();
+    auto& elements = node.get_ref<nlohmann::ordered_json::array_t&>();
+    elements.resize(values.size());
+    for (size_t i = 0; i < values.size(); ++i) StoreValue(elements[i], values[i]);
+}
+
+// Sets j[name], adding it after the members there when it is new.
+template <class T>
+void StoreMember(nlohmann::ordered_json& j, const char* name, const T& value)
+{
+    if (!j.is_object()) j = nlohmann::ordered_json::object();
+    const auto it = j.find(name);
+    StoreValue(it != j.end() ? *it : j[name], value);
 }
 
 template <class T>

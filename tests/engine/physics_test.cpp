@@ -151,6 +151,44 @@ INSTANTIATE_TEST_SUITE_P(Ways, PhysicsGoingAwayTest,
                                            GoingAway{"BodyDeactivated", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A pair whose colliders stood still reuses the last step's answer; any
+// change to either must still be seen at the next step.
+struct StillPairChange {
+    const char* name;
+    bool startsInside;
+    std::function<void(BoxCollider& zone, BoxCollider& body)> change;
+};
+
+class PhysicsStillPairTest : public PhysicsTest, public ::testing::WithParamInterface<StillPairChange> {};
+
+TEST_P(PhysicsStillPairTest, AChangeToEitherColliderIsSeenAtTheNextStep)
+{
+    Object* holder = engine.CreateObject("Holder");
+    auto* zone = Make<BoxCollider>("Zone", {0, 0, 0}, true);
+    zone->transform().SetParent(&holder->transform());
+    auto* body = Make<BoxCollider>("Body", {GetParam().startsInside ? 0.5f : 3.0f, 0, 0});
+    TriggerLog* log = LogOn(zone);
+    Steps(3);
+    const std::vector<std::string> settled =
+        GetParam().startsInside ? Join({{"enter Body"}, Repeat("stay Body", 2)}) : std::vector<std::string>{};
+    ASSERT_EQ(log->entries, settled);
+
+    GetParam().change(*zone, *body);
+    Steps(1);
+    EXPECT_EQ(log->entries, Join({settled, {GetParam().startsInside ? "exit Body" : "enter Body"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PhysicsStillPairTest,
+    ::testing::Values(
+        StillPairChange{"BodyMovesAway", true, [](BoxCollider&, BoxCollider& b) { b.transform().SetPosition({3, 0, 0}); }},
+        StillPairChange{"BodyShrinks", true, [](BoxCollider&, BoxCollider& b) { b.size = glm::vec3(0.1f); b.center = {0.5f, 0, 0}; }},
+        StillPairChange{"BodyBecomesATrigger", true, [](BoxCollider&, BoxCollider& b) { b.isTrigger = true; }},
+        StillPairChange{"ZonesParentMoves", true,
+                        [](BoxCollider& z, BoxCollider&) { z.transform().parent()->SetPosition({-5, 0, 0}); }},
+        StillPairChange{"ZoneGrows", false, [](BoxCollider& z, BoxCollider&) { z.size = glm::vec3(6.0f); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsTest, DestroyedBodyGivesNoExit)
 {
     auto* zone = Make<BoxCollider>("Zone", {0, 0, 0}, true);

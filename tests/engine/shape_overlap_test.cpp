@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <random>
 
 #include <glm/gtc/quaternion.hpp>
@@ -50,6 +52,34 @@ TEST_P(ShapeOverlapTest, AgreesWithTheSearchedContact)
     // Both answers are well represented.
     EXPECT_GT(overlapping, 200);
     EXPECT_LT(overlapping, 3600);
+}
+
+// The contact skips the search when an end of the segment is the nearest
+// point: the separation must still be the smallest along the whole segment,
+// and upright segments over axis-aligned boxes (a capsule on a floor) are
+// among the cases.
+TEST_P(ShapeOverlapTest, ContactIsTheNearestPointAlongTheSegment)
+{
+    std::mt19937 random(11);
+    constexpr int kSamples = 2000;
+    for (int i = 0; i < 2000; ++i) {
+        WorldShape moving = RandomShape(random, ShapeCore::Segment);
+        WorldShape other = RandomShape(random, GetParam());
+        if (i % 3 == 0) {
+            moving.b = moving.a + glm::vec3(0.0f, 1.0f, 0.0f);
+            other.axes = glm::mat3(1.0f);
+        }
+        float dense = std::numeric_limits<float>::max();
+        for (int k = 0; k <= kSamples; ++k) {
+            const float t = static_cast<float>(k) / kSamples;
+            dense = std::min(dense, engine::CoreDistance(other, moving.a + (moving.b - moving.a) * t));
+        }
+        dense -= moving.radius + other.radius;
+        const engine::Contact contact = engine::RoundedContact(moving, other);
+        ASSERT_LE(contact.separation, dense + 1e-4f) << "pair " << i;
+        ASSERT_GE(contact.separation, dense - 2e-3f) << "pair " << i;
+        ASSERT_NEAR(glm::length(contact.normal), 1.0f, 1e-3f) << "pair " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cores, ShapeOverlapTest,

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/storage/data_files.h"
 #include "engine/storage/json_file.h"
+#include "engine/storage/json_text_writer.h"
 #include "engine/storage/prefs.h"
 #include "temp_dir.h"
 
@@ -424,6 +427,121 @@ TEST(DataFilesFolder, MissingDataFolderIsCreatedOnWrite)
     auto& files = e.Get<engine::DataFiles>();
     ASSERT_TRUE(files.Write("a.txt", "hello"));
     EXPECT_EQ(files.Read("a.txt"), "hello");
+}
+
+// What another process holding the same data folder may do to a save file
+// between two writes of this one.
+enum class Meddling { ReplacedByRename, EditedInPlace, Removed, FolderRemoved };
+
+class DataFilesMeddledWith : public DataFilesTest, public ::testing::WithParamInterface<Meddling> {
+protected:
+    void Meddle() const
+    {
+        const auto file = dir.path() / "save.json";
+        switch (GetParam()) {
+        case Meddling::ReplacedByRename:
+            dir.WriteRaw("other.tmp", "theirs");
+            std::filesystem::rename(dir.path() / "other.tmp", file);
+            break;
+        case Meddling::EditedInPlace:
+            dir.WriteRaw("save.json", "theirs, longer");
+            break;
+        case Meddling::Removed: std::filesystem::remove(file); break;
+        case Meddling::FolderRemoved: std::filesystem::remove_all(dir.path()); break;
+        }
+    }
+};
+
+// The store remembers what it wrote; it must not take that for what the file
+// holds once someone else has touched it.
+TEST_P(DataFilesMeddledWith, AWriteOfTheSameTextAgainPutsItBack)
+{
+    ASSERT_TRUE(files.Write("save.json", "mine"));
+    Meddle();
+    ASSERT_TRUE(files.Write("save.json", "mine"));
+    std::ifstream in(dir.path() / "save.json");
+    const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(onDisk, "mine");
+    EXPECT_EQ(files.Read("save.json"), "mine");
+}
+
+INSTANTIATE_TEST_SUITE_P(Meddlings, DataFilesMeddledWith,
+                         ::testing::Values(Meddling::ReplacedByRename, Meddling::EditedInPlace, Meddling::Removed,
+                                           Meddling::FolderRemoved),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case Meddling::ReplacedByRename: return "ReplacedByRename";
+                             case Meddling::EditedInPlace: return "EditedInPlace";
+                             case Meddling::Removed: return "Removed";
+                             case Meddling::FolderRemoved: return "FolderRemoved";
+                             }
+                             return "";
+                         });
+
+TEST(JsonTextWriter, GivesDumpsTextEveryTimeItIsReused)
+{
+    const std::vector<nlohmann::ordered_json> trees = {
+        nlohmann::ordered_json::parse(R"({"b": 1, "a": [true, {"x": "café"}], "e": [], "o": {}})"),
+        nlohmann::ordered_json::parse(R"([1.5, -2, null, "line\nbreak \"quoted\" \\ \u0001"])"),
+        nlohmann::ordered_json("plain"),
+    };
+    engine::JsonTextWriter writer(2);
+    for (int round = 0; round < 2; ++round)
+        for (const auto& tree : trees) EXPECT_EQ(writer.Text(tree), tree.dump(2) + "\n");
+}
+
+TEST(JsonTextWriter, TextThatIsNotUtf8ThrowsAndTheWriterGoesOn)
+{
+    engine::JsonTextWriter writer(4);
+    EXPECT_THROW(writer.Text(nlohmann::ordered_json("\xFF\xFE")), nlohmann::json::type_error);
+    const nlohmann::ordered_json good = {{"k", 1}};
+    EXPECT_EQ(writer.Text(good), good.dump(4) + "\n");
+}
+
+struct Row {
+    std::string name;
+    int count = 0;
+};
+
+void StoreValue(nlohmann::ordered_json& j, const Row& row)
+{
+    engine::StoreMember(j, "name", row.name);
+    engine::StoreMember(j, "count", row.count);
+}
+
+struct Board {
+    bool open = false;
+    std::vector<bool> flags;
+    std::vector<Row> rows;
+};
+
+nlohmann::ordered_json Stored(nlohmann::ordered_json tree, const Board& board)
+{
+    engine::StoreMember(tree, "open", board.open);
+    engine::StoreMember(tree, "flags", board.flags);
+    engine::StoreMember(tree, "rows", board.rows);
+    return tree;
+}
+
+// A tree kept from save to save must read as if the record had been stored
+// into a fresh one: lists that grow and shrink, texts that change length,
+// members that held another type.
+TEST(StoreMember, AReusedTreeHoldsExactlyTheLatestRecord)
+{
+    const std::vector<Board> boards = {
+        {true, {false, true}, {{"first", 1}, {"second", 2}}},
+        {false, {true}, {{"a much longer name than before", 10}}},
+        {false, {true, true, false}, {{"", 0}, {"b", -3}, {"c", 1 << 30}}},
+        {true, {}, {}},
+    };
+    nlohmann::ordered_json reused = {{"open", "was a text"}, {"flags", 7}, {"rows", nullptr}};
+    for (const Board& board : boards) {
+        reused = Stored(std::move(reused), board);
+        const nlohmann::ordered_json fresh = Stored(nlohmann::ordered_json(), board);
+        EXPECT_EQ(reused.dump(), fresh.dump());
+    }
+    EXPECT_EQ(Stored(nlohmann::ordered_json(), boards[0]).dump(),
+              R"({"open":true,"flags":[false,true],"rows":[{"name":"first","count":1},{"name":"second","count":2}]})");
 }
 
 struct Progress {

@@ -326,18 +326,32 @@ void WeeklyQuestManager::SaveToJson()
 
 void WeeklyQuestManager::WriteSave()
 {
-    WeeklyQuestSaveData save;
-    save.startDate = startDate;
-    save.startOffset = startOffset_;
-    save.totalStars = totalStars;
-    std::vector<bool> flags;
-    for (const auto& chest : starUiItems) flags.push_back(chest->isRewardClaimed);
-    save.claimedRewards = flags;
-    for (const auto& quest : activeQuests)
-        save.activeQuests.push_back({quest->questId, quest->quest->AssetName(), quest->currentAmount,
-                                     quest->targetAmount, quest->isRewardClaimed, quest->dayIndex});
-    if (!engine().Get<engine::DataFiles>().Write(kFileName, ToJson(save).dump(2) + "\n"))
+    RefreshSaveData();
+    if (!engine().Get<engine::DataFiles>().Write(kFileName, saveWriter_.Text(saveData_)))
         LogLine(std::string("Error saving quest data: ") + kFileName + " could not be written");
+}
+
+// Assigned field by field, so the record keeps its storage between saves.
+void WeeklyQuestManager::RefreshSaveData()
+{
+    saveData_.startDate = startDate;
+    saveData_.startOffset = startOffset_;
+    saveData_.totalStars = totalStars;
+    if (!saveData_.claimedRewards) saveData_.claimedRewards.emplace();
+    std::vector<bool>& flags = *saveData_.claimedRewards;
+    flags.resize(starUiItems.size());
+    for (size_t i = 0; i < starUiItems.size(); ++i) flags[i] = starUiItems[i]->isRewardClaimed;
+    saveData_.activeQuests.resize(activeQuests.size());
+    for (size_t i = 0; i < activeQuests.size(); ++i) {
+        const WeeklyQuestData& live = *activeQuests[i];
+        SerializableQuestData& saved = saveData_.activeQuests[i];
+        saved.questId = live.questId;
+        saved.questName = live.quest->AssetName();
+        saved.currentAmount = live.currentAmount;
+        saved.targetAmount = live.targetAmount;
+        saved.isRewardClaimed = live.isRewardClaimed;
+        saved.dayIndex = live.dayIndex;
+    }
 }
 
 void WeeklyQuestManager::CheckMechanic(std::string mechanicName)

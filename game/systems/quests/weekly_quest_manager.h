@@ -94,6 +94,7 @@ protected:
 
 private:
     void WriteSave();
+    void RefreshSaveData();
     void Load();
     bool Restore(const WeeklyQuestSaveData& save);
     void NewWeek();
@@ -115,6 +116,9 @@ private:
     int shownTab_ = 0;
     bool listening_ = false;
     bool saveDue_ = false;
+    // The last save's record and text, refreshed in place at each save.
+    WeeklyQuestSaveData saveData_;
+    WeeklyQuestSaveWriter saveWriter_;
 };
 
 }  // namespace game

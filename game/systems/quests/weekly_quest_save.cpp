@@ -52,22 +52,28 @@ void from_json(const nlohmann::json& j, WeeklyQuestSaveData& save)
     engine::ReadMember(j, "activeQuests", save.activeQuests);
 }
 
-nlohmann::ordered_json ToJson(const WeeklyQuestSaveData& save)
+void StoreValue(nlohmann::ordered_json& j, const SerializableQuestData& quest)
 {
-    nlohmann::ordered_json quests = nlohmann::ordered_json::array();
-    for (const SerializableQuestData& q : save.activeQuests)
-        quests.push_back({{"questId", q.questId},
-                          {"questName", q.questName},
-                          {"currentAmount", q.currentAmount},
-                          {"targetAmount", q.targetAmount},
-                          {"isRewardClaimed", q.isRewardClaimed},
-                          {"dayIndex", q.dayIndex}});
-    nlohmann::ordered_json j;
-    j["startDate"] = FormatStartDate(save.startDate, save.startOffset);
-    j["totalStars"] = save.totalStars;
-    j["claimedRewards"] = save.claimedRewards.value_or(std::vector<bool>{});
-    j["activeQuests"] = quests;
-    return j;
+    engine::StoreMember(j, "questId", quest.questId);
+    engine::StoreMember(j, "questName", quest.questName);
+    engine::StoreMember(j, "currentAmount", quest.currentAmount);
+    engine::StoreMember(j, "targetAmount", quest.targetAmount);
+    engine::StoreMember(j, "isRewardClaimed", quest.isRewardClaimed);
+    engine::StoreMember(j, "dayIndex", quest.dayIndex);
+}
+
+std::string_view WeeklyQuestSaveWriter::Text(const WeeklyQuestSaveData& save)
+{
+    static const std::vector<bool> kNoChests;
+    const StartDate start{save.startDate, save.startOffset};
+    if (formattedStart_ != start) {
+        engine::StoreMember(tree_, "startDate", FormatStartDate(save.startDate, save.startOffset));
+        formattedStart_ = start;
+    }
+    engine::StoreMember(tree_, "totalStars", save.totalStars);
+    engine::StoreMember(tree_, "claimedRewards", save.claimedRewards ? *save.claimedRewards : kNoChests);
+    engine::StoreMember(tree_, "activeQuests", save.activeQuests);
+    return writer_.Text(tree_);
 }
 
 std::string FormatStartDate(std::chrono::system_clock::time_point utc, std::chrono::minutes offset)

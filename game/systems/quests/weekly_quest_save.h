@@ -6,7 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/storage/json_text_writer.h"
 
 namespace game {
 
@@ -34,8 +38,22 @@ struct WeeklyQuestSaveData {
 // not ISO 8601 text.
 void from_json(const nlohmann::json& j, SerializableQuestData& quest);
 void from_json(const nlohmann::json& j, WeeklyQuestSaveData& save);
-// Keys in the file's order.
-nlohmann::ordered_json ToJson(const WeeklyQuestSaveData& save);
+void StoreValue(nlohmann::ordered_json& j, const SerializableQuestData& quest);
+
+// The file's text, keys in the file's order. Keeps the tree and the text
+// from save to save, so saving a quest's progress allocates nothing.
+class WeeklyQuestSaveWriter {
+public:
+    std::string_view Text(const WeeklyQuestSaveData& save);
+
+private:
+    using StartDate = std::pair<std::chrono::system_clock::time_point, std::chrono::minutes>;
+
+    nlohmann::ordered_json tree_;
+    // The start the tree's text was formatted from.
+    std::optional<StartDate> formattedStart_;
+    engine::JsonTextWriter writer_{2};
+};
 
 // "2024-03-14T00:00:00.0000000+01:00": the local time at offset with seven
 // fraction digits, then the offset.
