@@ -265,14 +265,14 @@ engine::Routine ToiletController::CheckPlayer()
     co_await Cleaning::PayCoins(this, money, transform().position(), Cleaning::CoinCount(moneyAmount));
 }
 
-engine::Routine ToiletController::WorkerCleaning(std::function<void()> sendHome)
+engine::Routine ToiletController::WorkerCleaning(engine::SmallFunction<void()> sendHome)
 {
     return WorkerCleaningOn(this, std::move(sendHome));
 }
 
 // Runs on the cleaner, so every step checks that the stall still exists. The
 // cleaner is sent home however the cleaning ends.
-engine::Routine ToiletController::WorkerCleaningOn(ToiletController* stall, std::function<void()> sendHome)
+engine::Routine ToiletController::WorkerCleaningOn(ToiletController* stall, engine::SmallFunction<void()> sendHome)
 {
     const engine::Ref<ToiletController> self(stall);
     {
@@ -365,7 +365,7 @@ void ToiletController::ScaleSign(float scale)
         engine::ScaleTo(*needManagementShowcase, scale, kSignSeconds).SetEase(engine::Ease::OutBounce);
 }
 
-void ToiletController::ScaleBar(float scale, std::function<void()> done)
+void ToiletController::ScaleBar(float scale, engine::SmallFunction<void()> done)
 {
     if (!slider) return;
     engine::Tween t = engine::ScaleTo(slider->transform(), scale, kBarSeconds);

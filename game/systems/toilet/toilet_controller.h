@@ -5,13 +5,13 @@
 // player cleans it in its zone (paid in coins) or a hired cleaner runs
 // WorkerCleaning on itself. The very first use in a fresh game dirties its
 // stall at once.
-#include <functional>
 #include <string>
 
 #include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/content/content.h"
 #include "engine/core/component.h"
+#include "engine/core/small_function.h"
 #include "engine/ui/slider.h"
 #include "game/systems/toilet/toilet_data.h"
 #include "game/utilities/shared_types.h"
@@ -75,7 +75,7 @@ public:
     void Reserve(RegisterClientController& client);
     // The hired cleaner's routine, run on the cleaner once it stands at the
     // door. sendHome runs when the bar is full: the cleaner walks back.
-    engine::Routine WorkerCleaning(std::function<void()> sendHome);
+    engine::Routine WorkerCleaning(engine::SmallFunction<void()> sendHome);
 
     // Finished uses since the stall started.
     int uses() const { return uses_; }
@@ -118,7 +118,7 @@ private:
     void SwingDoor(float angle);
 
     engine::Routine CheckPlayer();
-    static engine::Routine WorkerCleaningOn(ToiletController* stall, std::function<void()> sendHome);
+    static engine::Routine WorkerCleaningOn(ToiletController* stall, engine::SmallFunction<void()> sendHome);
     // The hand and the cleaning motion, shared by the player and the cleaners.
     void StartCleaningLook();
     engine::Routine CleaningMotion();
@@ -127,7 +127,7 @@ private:
     bool FinishCleaning();
     void ShowHand(bool shown);
     void ScaleSign(float scale);
-    void ScaleBar(float scale, std::function<void()> done = {});
+    void ScaleBar(float scale, engine::SmallFunction<void()> done = {});
     void ResetSlider();
     engine::Routine DrainSlider();
     void SetShape(int shape, float weight);

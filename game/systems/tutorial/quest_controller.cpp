@@ -48,12 +48,12 @@ void QuestController::UpdateProgress(int current, int total)
     questText->SetText(text.substr(0, lastBreak) + CountLine(current, total));
 }
 
-void QuestController::ShowCorrectAndContinue(std::function<void()> onComplete)
+void QuestController::ShowCorrectAndContinue(engine::SmallFunction<void()> onComplete)
 {
     StartRoutine(Tick(std::move(onComplete)));
 }
 
-engine::Routine QuestController::Tick(std::function<void()> onComplete)
+engine::Routine QuestController::Tick(engine::SmallFunction<void()> onComplete)
 {
     engine::Ref<engine::Transform> icon = correctIcon;
     if (icon) {

@@ -2,11 +2,11 @@
 // The instruction banner of the tutorial: the current step's text, with an
 // "n/N" count line for steps that need several actions, and the tick that
 // plays when a step is done.
-#include <functional>
 #include <string>
 
 #include "engine/content/field_codec.h"
 #include "engine/core/component.h"
+#include "engine/core/small_function.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 
@@ -33,7 +33,7 @@ public:
     // Rewrites the count line (the text's last line); a one-line text stays.
     void UpdateProgress(int current, int total);
     // The tick: pops up, holds a second of real time, calls onComplete, shrinks away.
-    void ShowCorrectAndContinue(std::function<void()> onComplete);
+    void ShowCorrectAndContinue(engine::SmallFunction<void()> onComplete);
     void Hide();
 
     // What the player reads now: "" while the banner is hidden.
@@ -45,7 +45,7 @@ protected:
     void Wake() override;
 
 private:
-    engine::Routine Tick(std::function<void()> onComplete);
+    engine::Routine Tick(engine::SmallFunction<void()> onComplete);
     void ScaleBannerTo(float scale);
 
     bool shown_ = false;

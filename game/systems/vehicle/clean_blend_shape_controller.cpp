@@ -147,14 +147,14 @@ void CleanBlendShapeController::Report()
 
 // ---- A hired cleaner ----
 
-engine::Routine CleanBlendShapeController::WorkerStartedWorking(std::function<void()> cleanerController)
+engine::Routine CleanBlendShapeController::WorkerStartedWorking(engine::SmallFunction<void()> cleanerController)
 {
     return WorkerCleaning(this, std::move(cleanerController));
 }
 
 // Runs on the cleaner, so every step checks that the patch still exists.
 engine::Routine CleanBlendShapeController::WorkerCleaning(CleanBlendShapeController* patch,
-                                                          std::function<void()> sendHome)
+                                                          engine::SmallFunction<void()> sendHome)
 {
     const engine::Ref<CleanBlendShapeController> self(patch);
     self->isCleaned = true;

@@ -3,7 +3,6 @@
 // meshes (100 dirty, 0 clean); the player cleans it by standing in its zone
 // and is paid in coins, or a hired cleaner runs its worker routine. The patch
 // is hidden (zero scale) and clean until the vehicle's trip dirties it.
-#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -47,7 +46,7 @@ public:
     void ResetMeshes();
     // The hired cleaner's routine, run on the cleaner once it stands here.
     // cleanerController is called when the bar is full: the cleaner goes home.
-    engine::Routine WorkerStartedWorking(std::function<void()> cleanerController);
+    engine::Routine WorkerStartedWorking(engine::SmallFunction<void()> cleanerController);
     bool playerRoutineRunning() const { return playerRoutine_.running(); }
 
     void TriggerEnter(engine::Collider& body) override;
@@ -60,7 +59,7 @@ protected:
     void Start() override;
 
 private:
-    static engine::Routine WorkerCleaning(CleanBlendShapeController* patch, std::function<void()> sendHome);
+    static engine::Routine WorkerCleaning(CleanBlendShapeController* patch, engine::SmallFunction<void()> sendHome);
     engine::Routine CheckPlayer();
     engine::Routine PlayerPayOut();
     // Fades the dirt of every mesh from its current weight as the clean share grows.
