@@ -57,7 +57,7 @@ void RegisterController::CreateClient()
         if (!client) continue;
         client->target.Reset(clientOrderTransforms[clients.size()].get());
         client->SwitchState(client->ClientMovingToTargetState);
-        clients.emplace_back(client);
+        AddClient(clients, *client);
         return;
     }
 }

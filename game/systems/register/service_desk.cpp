@@ -31,14 +31,14 @@ engine::Transform* ServiceDesk::TargetTransform() const
 
 engine::Transform* ServiceDesk::Join(RegisterClientController& client)
 {
-    clients.emplace_back(&client);
+    AddClient(clients, client);
     return clientOrderTransforms[clients.size() - 1].get();
 }
 
 void ServiceDesk::ClientArrived(RegisterClientController* client)
 {
     if (!Contains(clients, client) || Contains(waitingClients, client)) return;
-    waitingClients.emplace_back(client);
+    AddClient(waitingClients, *client);
     OnArrival();
 }
 

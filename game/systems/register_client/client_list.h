@@ -15,6 +15,10 @@ inline bool Contains(const ClientList& list, const RegisterClientController* cli
     return std::find(list.begin(), list.end(), client) != list.end();
 }
 
+// Adds the passenger at the back. A full list makes room for the whole pool
+// at once, so stations' lists stop growing after their first passenger.
+void AddClient(ClientList& list, RegisterClientController& client);
+
 // Takes the passenger off the list; false when it was not on it.
 inline bool RemoveClient(ClientList& list, const RegisterClientController& client)
 {

@@ -139,7 +139,7 @@ engine::Routine VehicleController::OpenGates()
         if (!hall || !hall->IsThereAnyClient()) continue;
         RegisterClientController* next = hall->GetClientForTrain();
         if (!next) continue;
-        clients.emplace_back(next);
+        AddClient(clients, *next);
         next->SetTarget(clientTarget.get(), next->ClientMovingToTargetState);
         co_await engine::NextFrame();
     }
@@ -157,7 +157,7 @@ void VehicleController::ClientArrived(RegisterClientController* clientController
 
 void VehicleController::Board(RegisterClientController& client)
 {
-    _waitingClients.emplace_back(&client);
+    AddClient(_waitingClients, client);
     client.SwitchState(client.WaitingState);
     client.ShowBody(false);
     if (client.isBagOn && client.bag) client.bag->SetActive(false);

@@ -62,7 +62,7 @@ void WaitAreaController::GetSeatTarget()
     engine::Transform* seat = emptySeats.front().get();
     emptySeats.pop_front();
     client->SetTarget(seat, client->ClientMovingToTargetState);
-    clients.emplace_back(client);
+    AddClient(clients, *client);
     seatedAt_.push_back(engine().time().time);
     ++seatsGiven_;
 }

@@ -24,7 +24,7 @@ std::string WaitAreaManager::Validate() const
 
 glm::vec3 WaitAreaManager::GetTarget(RegisterClientController& client)
 {
-    waitingClients.emplace_back(&client);
+    AddClient(waitingClients, client);
     const glm::vec3 a = areaBorders[0]->position();
     const glm::vec3 b = areaBorders[1]->position();
     auto& random = engine().Get<engine::Random>();
