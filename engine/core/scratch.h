@@ -1,8 +1,8 @@
 #pragma once
-// A vector borrowed for the length of one call and given back with its
-// storage, for work lists the engine builds and drops within a call (objects
-// to wake, starts to run, a tree to tear down). Calls may nest: each borrower
-// gets a list of its own. Single-threaded, like the rest of the engine.
+// A vector borrowed for the length of one call or routine and given back
+// with its storage, for work lists built and dropped within it (objects to
+// wake, starts to run, a tree to tear down, bills flying off a pile). Calls
+// may nest and routines overlap: each borrower gets a list of its own. Single-threaded, like the rest of the engine.
 #include <utility>
 #include <vector>
 

@@ -5,6 +5,7 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/core/engine.h"
+#include "engine/core/scratch.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/prefs.h"
 #include "engine/tweens/transform_tweens.h"
@@ -78,9 +79,8 @@ void MoneyManager::Start()
     if (!triggerId.empty()) Events::RegisterTutorialElement.Raise(this);
     counter = glm::vec3(0.0f);
     _objectPooling = ObjectPooling::instance;
-    // A pile never shows more bills than this, so laying them never grows the lists.
+    // A pile never shows more bills than this, so laying them never grows the list.
     moneys.reserve(static_cast<size_t>(maximumMoneyCount));
-    spareBills_.reserve(static_cast<size_t>(maximumMoneyCount));
 
     engine::Prefs& prefs = Store();
     const bool stored = prefs.HasKey(amountKey_);
@@ -228,13 +228,11 @@ engine::Routine MoneyManager::PickUp(engine::Transform* playerTransform)
 {
     const engine::Ref<engine::Transform> player(playerTransform);
     HomeCursor();
-    // The bills leave in the room the last pick-up gave back.
-    std::vector<engine::Ref<MoneyAnimation>> flying;
-    flying.swap(spareBills_);
-    flying.assign(moneys.begin(), moneys.end());
+    engine::Scratch<engine::Ref<MoneyAnimation>> flying;
+    flying->assign(moneys.begin(), moneys.end());
     if (!triggerId.empty()) Events::TutorialEvent.Raise(triggerId);
 
-    const int billed = static_cast<int>(flying.size());
+    const int billed = static_cast<int>(flying->size());
     const int unbilled = std::max(0, moneyCount - billed);
     if (unbilled > 0) Events::AddCollectibleEvent.Raise(CollectibleType::Money, unbilled);
     // Exactly the units collected now leave the count: a pay-out laying bills
@@ -248,11 +246,9 @@ engine::Routine MoneyManager::PickUp(engine::Transform* playerTransform)
 
     for (int i = billed - 1; i >= 0; --i) {
         if (i == 0 && AudioManager::Instance) AudioManager::Instance->Cash();
-        Launch(flying[static_cast<size_t>(i)], player.get());
+        Launch((*flying)[static_cast<size_t>(i)], player.get());
         if (i % kLaunchesPerFrame == 0) co_await engine::NextFrame();
     }
-    flying.clear();
-    if (flying.capacity() > spareBills_.capacity()) spareBills_.swap(flying);
     if (collected > 0) Events::MoneyGainingEvent.Raise(collected);
     isMoneyTaken = false;
     if (isGift && !removing_) {

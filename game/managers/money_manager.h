@@ -94,8 +94,6 @@ private:
     void StoreAmount();
 
     std::string amountKey_;
-    // Room for the bills of a pick-up, kept between pick-ups.
-    std::vector<engine::Ref<MoneyAnimation>> spareBills_;
     int inFlight_ = 0;
     int paidOut_ = 0;
     bool removing_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/component_registry.h"
+#include "engine/core/scratch.h"
 #include "engine/tweens/easing.h"
 #include "engine/tweens/sequence.h"
 #include "engine/tweens/transform_tweens.h"
@@ -207,8 +208,9 @@ engine::Routine VehicleController::Countdown()
 // Over a copy: the passengers' own states may raise arrivals meanwhile.
 engine::Routine VehicleController::LetOff()
 {
-    const ClientList leaving = clients;
-    for (const auto& passenger : leaving) {
+    engine::Scratch<engine::Ref<RegisterClientController>> leaving;
+    leaving->assign(clients.begin(), clients.end());
+    for (const auto& passenger : *leaving) {
         RegisterClientController* client = passenger.get();
         if (!client) continue;
         client->ShowBody(true);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/component.h"
 #include "game/systems/register_client/client_list.h"
 #include "game/systems/register_client/register_client_controller.h"
@@ -19,8 +20,9 @@ public:
     static constexpr float kFirstSeatingSeconds = 1.0f;
     static constexpr float kSeatingPeriod = 0.2f;
 
-    // Free seats, first out first; a freed seat goes to the back.
-    std::deque<engine::Ref<engine::Transform>> emptySeats;
+    // Free seats, first out first; a freed seat goes to the back. Queues
+    // that move on take and drop blocks as they go: the block pool's.
+    std::deque<engine::Ref<engine::Transform>, engine::PoolAllocator<engine::Ref<engine::Transform>>> emptySeats;
     // Passengers given a seat here (walking to it or seated), in that order.
     ClientList clients;
     // Seat groups; only the first is used.
@@ -52,7 +54,7 @@ private:
 
     engine::Ref<WaitAreaManager> _waitAreaManager;
     // Beside `clients`: when each was given its seat.
-    std::deque<double> seatedAt_;
+    std::deque<double, engine::PoolAllocator<double>> seatedAt_;
     int seatsGiven_ = 0;
     int boardedFromSeats_ = 0;
 };
