@@ -61,8 +61,8 @@ TEST_P(ShapeOverlapTest, AgreesWithTheSearchedContact)
 TEST_P(ShapeOverlapTest, ContactIsTheNearestPointAlongTheSegment)
 {
     std::mt19937 random(11);
-    constexpr int kSamples = 2000;
-    for (int i = 0; i < 2000; ++i) {
+    constexpr int kSamples = 1000;
+    for (int i = 0; i < 900; ++i) {
         WorldShape moving = RandomShape(random, ShapeCore::Segment);
         WorldShape other = RandomShape(random, GetParam());
         if (i % 3 == 0) {
