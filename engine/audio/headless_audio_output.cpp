@@ -4,6 +4,7 @@ namespace engine {
 
 AudioOutput::VoiceId HeadlessAudioOutput::Start(const Voice& voice)
 {
+    if (played_.size() == kPlayedKept) played_.erase(played_.begin(), played_.begin() + kPlayedKept / 2);
     played_.push_back(voice);
     const VoiceId id = nextId_++;
     sounding_.emplace_back(id, voice);

@@ -10,11 +10,17 @@ namespace engine {
 
 class HeadlessAudioOutput : public AudioOutput {
 public:
+    // The record keeps this many voices at most: a long run's stays bounded.
+    static constexpr size_t kPlayedKept = 4096;
+
+    HeadlessAudioOutput() { played_.reserve(kPlayedKept); }
+
     VoiceId Start(const Voice& voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     void Stop(VoiceId voice) override;
 
-    // Every voice as it was started.
+    // The voices as they were started, oldest first; once the record is
+    // full, its older half is dropped.
     const std::vector<Voice>& played() const { return played_; }
     // Voices still sounding, with their current level, oldest first. A list
     // rather than a map, so starting a voice reuses its storage.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -251,6 +252,21 @@ TEST_F(AudioTest, ContentErrorsNameTheBadSourceSettings)
             EXPECT_NE(e.errors()[0].Describe().find(c.message), std::string::npos) << e.errors()[0].Describe();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeadlessAudioOutput, AFullRecordDropsItsOlderHalfAndKeepsTheNewestVoices)
+{
+    engine::HeadlessAudioOutput out;
+    constexpr size_t kept = engine::HeadlessAudioOutput::kPlayedKept;
+    for (size_t i = 0; i <= kept; ++i) out.Start({std::to_string(i), "SFX", 1.0f, 1.0f, false});
+    ASSERT_EQ(out.played().size(), kept / 2 + 1);
+    EXPECT_EQ(out.played().front().clip, std::to_string(kept / 2));
+    EXPECT_EQ(out.played().back().clip, std::to_string(kept));
+    EXPECT_EQ(out.sounding().size(), kept + 1) << "sounding voices are not the record";
 }
 
 }  // namespace
