@@ -76,7 +76,7 @@ const std::string* Localization::Find(const std::string& language, std::string_v
     Load();
     const auto table = tables_.find(language);
     if (table == tables_.end()) return nullptr;
-    const auto text = table->second.find(std::string(key));
+    const auto text = table->second.find(key);
     return text == table->second.end() ? nullptr : &text->second;
 }
 
@@ -87,7 +87,7 @@ std::string Localization::Lookup(std::string_view key)
     return std::string(key);
 }
 
-std::string Localization::Lookup(const TextEntry& entry)
+const std::string& Localization::Lookup(const TextEntry& entry)
 {
     if (const std::string* text = Find(language_, entry.key)) return *text;
     return entry.In(language_);

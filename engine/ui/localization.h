@@ -41,14 +41,19 @@ public:
     // lacks it; the key itself when no language has it.
     std::string Lookup(std::string_view key);
     // The same for an entry, which may carry texts of its own.
-    std::string Lookup(const TextEntry& entry);
+    const std::string& Lookup(const TextEntry& entry);
     // The key's text in `language`, or nullptr when that table lacks it.
     const std::string* Find(const std::string& language, std::string_view key);
 
     Listeners<> onLanguageChanged;
 
 private:
-    using Table = std::unordered_map<std::string, std::string>;
+    // Looked up by a view of the key, so a lookup builds no string.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Table = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
     void LoadLanguageFile(const std::string& language, const std::string& file);
 

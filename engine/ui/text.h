@@ -7,6 +7,7 @@
 // hands them to OnRebuilt, and the window draws the characters' quads.
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/ui/text_geometry.h"
@@ -18,10 +19,12 @@ enum class TextRebuildPhase { Layout, PreRender };
 class Text : public Component {
 public:
     const std::string& text() const { return text_; }
-    void SetText(std::string text)
+    // Copied into the text's own room, which a change of text reuses.
+    void SetText(std::string_view text)
     {
-        if (text != text_) dirty_ = true;
-        text_ = std::move(text);
+        if (text == text_) return;
+        dirty_ = true;
+        text_.assign(text);
     }
 
     float fontSize = 32.0f;

@@ -34,9 +34,9 @@ void QuestController::ShowStep(const engine::TextEntry* key, int amount, int cur
     }
     ScaleBannerTo(1.0f);
     shown_ = true;
-    std::string text = engine().Get<engine::Localization>().Lookup(*key);
-    if (amount > 1) text += CountLine(current, amount);
-    if (questText) questText->SetText(std::move(text));
+    stepText_.assign(engine().Get<engine::Localization>().Lookup(*key));
+    if (amount > 1) stepText_ += CountLine(current, amount);
+    if (questText) questText->SetText(stepText_);
 }
 
 void QuestController::UpdateProgress(int current, int total)
@@ -45,7 +45,9 @@ void QuestController::UpdateProgress(int current, int total)
     const std::string& text = questText->text();
     const size_t lastBreak = text.rfind('\n');
     if (lastBreak == std::string::npos) return;
-    questText->SetText(text.substr(0, lastBreak) + CountLine(current, total));
+    stepText_.assign(text, 0, lastBreak);
+    stepText_ += CountLine(current, total);
+    questText->SetText(stepText_);
 }
 
 void QuestController::ShowCorrectAndContinue(engine::SmallFunction<void()> onComplete)

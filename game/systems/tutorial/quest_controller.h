@@ -49,6 +49,8 @@ private:
     void ScaleBannerTo(float scale);
 
     bool shown_ = false;
+    // The step's text is built here, in room kept from step to step.
+    std::string stepText_;
 };
 
 }  // namespace game
