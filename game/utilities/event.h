@@ -31,6 +31,7 @@ public:
         DropTheDead();
         entries_.push_back(std::make_shared<const Entry>(
             owner, TokenOf(owner), KeyOf(method), [owner, method](const Args&... args) { (owner->*method)(args...); }));
+        MakeRoomForSnapshots();
     }
 
     template <class C, class... Params>
@@ -44,6 +45,7 @@ public:
     {
         DropTheDead();
         entries_.push_back(std::make_shared<const Entry>(owner, Tracking{}, SlotKey(slot), std::move(call)));
+        MakeRoomForSnapshots();
     }
 
     void Remove(const void* owner, int slot) { RemoveLast(owner, SlotKey(slot)); }
@@ -127,6 +129,14 @@ private:
         Key key{};
         std::memcpy(key.data() + 1, &slot, sizeof(slot));
         return key;
+    }
+
+    // The snapshot buffers no raise is walking get room for the whole list,
+    // so the raises after a listener joins allocate nothing.
+    void MakeRoomForSnapshots()
+    {
+        if (snapshots_.size() <= depth_) snapshots_.emplace_back();
+        for (size_t d = depth_; d < snapshots_.size(); ++d) snapshots_[d].reserve(entries_.capacity());
     }
 
     // Raises walk their own snapshots, so this never disturbs one.
