@@ -67,6 +67,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for this many children, for a parent whose children come and go.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
     int siblingIndex() const;
     // Moves this transform within its parent's children (the order lists are laid out in).
     void SetAsFirstSibling();

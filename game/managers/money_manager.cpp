@@ -79,8 +79,10 @@ void MoneyManager::Start()
     if (!triggerId.empty()) Events::RegisterTutorialElement.Raise(this);
     counter = glm::vec3(0.0f);
     _objectPooling = ObjectPooling::instance;
-    // A pile never shows more bills than this, so laying them never grows the list.
+    // A pile never shows more bills than this, nor holds more than these and
+    // the bills in flight: laying them grows neither list.
     moneys.reserve(static_cast<size_t>(maximumMoneyCount));
+    transform().ReserveChildren(transform().children().size() + moneys.capacity() + ObjectPooling::kBillsInFlight);
 
     engine::Prefs& prefs = Store();
     const bool stored = prefs.HasKey(amountKey_);
