@@ -155,7 +155,8 @@ void TutorialController::GiveRewards(const TutorialStepData& step)
 
 void TutorialController::NextStep()
 {
-    const std::string triggerId = steps_[static_cast<size_t>(currentStepIndex)].triggerId;
+    // The steps are fixed once awake: the text outlives the raise.
+    const std::string& triggerId = steps_[static_cast<size_t>(currentStepIndex)].triggerId;
     completing_ = true;
     Events::TutorialCompletedEvent.Raise(triggerId);
     Events::TutorialArrowPositionEvent.Raise(nullptr);
