@@ -55,37 +55,49 @@ constexpr ImGuiWindowFlags kOverlayFlags =
 ImVec2 Im(glm::vec2 v) { return {v.x, v.y}; }
 ImU32 Colour(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32({c.x, c.y, c.z, c.w}); }
 
-glm::vec2 TextExtent(float size, const std::string& text)
+glm::vec2 TextExtent(float size, std::string_view text)
 {
-    const ImVec2 e = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str(), text.c_str() + text.size());
+    const ImVec2 e = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
     return {e.x, e.y};
 }
 
 // Text with its top-left corner at `at`.
-void TextAt(ImDrawList& draw, glm::vec2 at, float size, ImU32 colour, const std::string& text)
+void TextAt(ImDrawList& draw, glm::vec2 at, float size, ImU32 colour, std::string_view text)
 {
-    draw.AddText(ImGui::GetFont(), size, Im(at), colour, text.c_str(), text.c_str() + text.size());
+    draw.AddText(ImGui::GetFont(), size, Im(at), colour, text.data(), text.data() + text.size());
 }
 
+// One colour's text from the cursor on; each line break starts a new line at x.
+void LinesAt(ImDrawList& draw, float x, glm::vec2& cursor, float size, ImU32 colour, std::string_view text)
+{
+    while (true) {
+        const size_t br = text.find('\n');
+        const std::string_view piece = text.substr(0, br);
+        if (!piece.empty()) {
+            TextAt(draw, cursor, size, colour, piece);
+            cursor.x += TextExtent(size, piece).x;
+        }
+        if (br == std::string_view::npos) break;
+        cursor = {x, cursor.y + size};
+        text.remove_prefix(br + 1);
+    }
+}
+
+bool HasMarkup(std::string_view text) { return text.find('<') != std::string_view::npos; }
+
 // Rich text with its top-left corner at `at`: each run in its own colour
-// (keeping the text's alpha), each line break starting a new line.
-void RichTextAt(ImDrawList& draw, glm::vec2 at, float size, const glm::vec4& base, const std::string& text)
+// (keeping the text's alpha). A text without tags, nearly every one, is drawn
+// as it stands, without parsing it into runs.
+void RichTextAt(ImDrawList& draw, glm::vec2 at, float size, const glm::vec4& base, std::string_view text)
 {
     glm::vec2 cursor = at;
+    if (!HasMarkup(text)) {
+        LinesAt(draw, at.x, cursor, size, Colour(base), text);
+        return;
+    }
     for (const TextRun& run : ParseRichText(text)) {
         const glm::vec4 shade = run.color ? glm::vec4(glm::vec3(*run.color), base.w) : base;
-        std::string_view rest = run.text;
-        while (true) {
-            const size_t br = rest.find('\n');
-            const std::string piece(rest.substr(0, br));
-            if (!piece.empty()) {
-                TextAt(draw, cursor, size, Colour(shade), piece);
-                cursor.x += TextExtent(size, piece).x;
-            }
-            if (br == std::string_view::npos) break;
-            cursor = {at.x, cursor.y + size};
-            rest.remove_prefix(br + 1);
-        }
+        LinesAt(draw, at.x, cursor, size, Colour(shade), run.text);
     }
 }
 
@@ -239,7 +251,9 @@ void UiPainter::DrawText(Engine& engine, ImDrawList& draw, glm::vec2 at, float s
 {
     const Sprite* icon = FindSprite(engine, text.icon);
     if ((text.text().empty() && !icon) || size < 1.0f) return;
-    const std::string plain = PlainText(text.text());
+    const bool marked = HasMarkup(text.text());
+    const std::string stripped = marked ? PlainText(text.text()) : std::string();
+    const std::string_view plain = marked ? std::string_view(stripped) : std::string_view(text.text());
     const glm::vec2 words = plain.empty() ? glm::vec2(0.0f) : TextExtent(size, plain);
     const float iconSide = icon ? size * 1.1f : 0.0f;
     const float gap = icon && !text.text().empty() ? size * 0.2f : 0.0f;
