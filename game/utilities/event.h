@@ -10,26 +10,29 @@
 #include <array>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/ref.h"
+#include "engine/core/small_function.h"
 
 namespace game {
 
 template <class... Args>
 class Event {
 public:
-    using Call = std::function<void(const Args&...)>;
+    // Listener entries come from the block pool and keep their call inline, so
+    // a station that wakes and subscribes allocates nothing once play is warm.
+    using Call = engine::SmallFunction<void(const Args&...)>;
 
     template <class C, class... Params>
         requires std::is_invocable_v<void (C::*)(Params...), C*, const Args&...>
     void Add(C* owner, void (C::*method)(Params...))
     {
         DropTheDead();
-        entries_.push_back(std::make_shared<const Entry>(
+        entries_.push_back(engine::MakePooledShared<Entry>(
             owner, TokenOf(owner), KeyOf(method), [owner, method](const Args&... args) { (owner->*method)(args...); }));
         MakeRoomForSnapshots();
     }
@@ -44,7 +47,7 @@ public:
     void Add(const void* owner, int slot, Call call)
     {
         DropTheDead();
-        entries_.push_back(std::make_shared<const Entry>(owner, Tracking{}, SlotKey(slot), std::move(call)));
+        entries_.push_back(engine::MakePooledShared<Entry>(owner, Tracking{}, SlotKey(slot), std::move(call)));
         MakeRoomForSnapshots();
     }
 
