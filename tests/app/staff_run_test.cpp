@@ -10,8 +10,7 @@
 
 #include "../engine/temp_dir.h"
 #include "app/game_process.h"
-#include "app/game_session.h"
-#include "app/input_script.h"
+#include "app/scripted_session.h"
 #include "engine/ads/ad_service.h"
 #include "engine/device/device.h"
 #include "engine/storage/prefs.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
 constexpr float kHireSeconds = 240.0f;
 // The register and the x-ray bought (the x-ray takes the register's passengers).
 const std::map<std::string, int> kSeed = {{"BuyControllerID:1-0", 25}, {"BuyControllerID:1-1", 35},
@@ -52,26 +50,14 @@ protected:
     StaffRun Play(const std::string& script, double seconds, const std::vector<std::string>& watch = {},
              const std::function<void(engine::Engine&)>& before = {})
     {
-        app::Options options;
-        options.contentDir = CONCOURSE_CONTENT_DIR;
-        options.dataDir = dir.path();
-        app::GameSession session(options);
+        testing_support::ScriptedSession session(dir.path());
         engine::Engine& engine = session.engine();
-        engine.Get<engine::Device>().SetLogEnabled(false);
         if (!seeded_) {
             for (const auto& [key, value] : seed) engine.Get<engine::Prefs>().SetInt(key, value);
             seeded_ = true;
         }
         if (before) before(engine);
-        app::InputScript::LoadResult loaded = app::InputScript::Parse(nlohmann::json::parse(script));
-        EXPECT_EQ(loaded.error, "");
-        session.Begin();
-        while (engine.time().time < seconds) {
-            const std::string error = loaded.script.ApplyDue(engine, engine.time().time);
-            EXPECT_EQ(error, "");
-            if (!error.empty()) break;
-            session.Step(kDt);
-        }
+        session.Play(script, seconds);
         StaffRun run;
         run.report = session.Report();
         for (const std::string& path : watch) {

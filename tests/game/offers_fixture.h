@@ -11,15 +11,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/game_session.h"
-#include "app/input_script.h"
+#include "app/scripted_session.h"
 #include "engine/core/engine.h"
-#include "engine/device/device.h"
 #include "engine/storage/prefs.h"
 
 namespace offers_test {
-
-constexpr float kDt = 1.0f / 60.0f;
 
 struct OfferRun {
     nlohmann::json report;
@@ -35,25 +31,14 @@ inline OfferRun Play(const std::filesystem::path& data, const std::string& scrip
                      const EngineHook& before = {}, const std::function<void(engine::Engine&, double sinceStart)>& each = {},
                      const std::filesystem::path& content = CONCOURSE_CONTENT_DIR)
 {
-    app::Options options;
-    options.contentDir = content;
-    options.dataDir = data;
-    app::GameSession session(options);
+    testing_support::ScriptedSession session(data, content);
     engine::Engine& engine = session.engine();
-    engine.Get<engine::Device>().SetLogEnabled(false);
     if (before) before(engine);
-    app::InputScript::LoadResult loaded = app::InputScript::Parse(nlohmann::json::parse(script));
-    EXPECT_EQ(loaded.error, "");
     OfferRun run;
-    session.Begin();
-    while (engine.time().time < seconds) {
-        const std::string error = loaded.script.ApplyDue(engine, engine.time().time);
-        EXPECT_EQ(error, "");
-        if (!error.empty()) break;
-        session.Step(kDt);
+    session.Play(script, seconds, [&] {
         if (run.sceneStart < 0.0 && engine.Find("Game/Offers")) run.sceneStart = engine.time().time;
         if (run.sceneStart >= 0.0 && each) each(engine, engine.time().time - run.sceneStart);
-    }
+    });
     run.report = session.Report();
     return run;
 }

@@ -5,6 +5,7 @@
 
 #include "game/systems/toilet_cleaner/toilet_cleaner_controller.h"
 #include "toilet_fixture.h"
+#include "walker_fixture.h"
 
 namespace {
 
@@ -15,17 +16,7 @@ class ToiletCleanerTest : public toilet_testing::ToiletFixture {
 protected:
     ToiletCleanerController* MakeCleaner(glm::vec3 home, bool onDuty = true)
     {
-        engine::Object* o = engine.CreateObject("Cleaner");
-        o->SetActive(false);
-        o->transform().SetPosition(home);
-        auto* agent = o->AddComponent<engine::NavAgent>();
-        agent->speed = 4.0f;
-        agent->acceleration = 0.0f;
-        agent->stoppingDistance = 0.1f;
-        engine.CreateObject("Body", &o->transform())->AddComponent<engine::Animator>();
-        auto* cleaner = o->AddComponent<ToiletCleanerController>();
-        o->SetActive(true);
-        engine.Step(kDt);
+        auto* cleaner = game_testing::MakeWalker<ToiletCleanerController>(engine, "Cleaner", home, kDt);
         if (onDuty) cleaner->StartWorker(nullptr);
         return cleaner;
     }

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "../engine/temp_dir.h"
-#include "app/game_session.h"
-#include "app/input_script.h"
+#include "app/scripted_session.h"
 #include "engine/ads/ad_service.h"
 #include "engine/device/device.h"
 #include "engine/storage/prefs.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
 // The game scene is up by 8 s; the walk to the pad takes a few seconds.
 constexpr const char* kBuyBoth = R"([
   {"at": 8, "walkTo": "Game/Upgrades/Upgrade", "within": 0.3},
@@ -36,22 +34,10 @@ struct RunResult {
 RunResult Play(const std::filesystem::path& data, const std::string& script, double seconds,
                const std::function<void(engine::Engine&)>& before = {})
 {
-    app::Options options;
-    options.contentDir = CONCOURSE_CONTENT_DIR;
-    options.dataDir = data;
-    app::GameSession session(options);
+    testing_support::ScriptedSession session(data);
     engine::Engine& engine = session.engine();
-    engine.Get<engine::Device>().SetLogEnabled(false);
     if (before) before(engine);
-    app::InputScript::LoadResult loaded = app::InputScript::Parse(nlohmann::json::parse(script));
-    EXPECT_EQ(loaded.error, "");
-    session.Begin();
-    while (engine.time().time < seconds) {
-        const std::string error = loaded.script.ApplyDue(engine, engine.time().time);
-        EXPECT_EQ(error, "");
-        if (!error.empty()) break;
-        session.Step(kDt);
-    }
+    session.Play(script, seconds);
     RunResult result;
     result.report = session.Report();
     if (const auto* player = game::PlayerController::Instance.get()) result.speedUpgrade = player->speedUpgradeAmount();

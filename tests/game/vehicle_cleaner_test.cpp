@@ -6,6 +6,7 @@
 
 #include "game/systems/vehicle_cleaner/vehicle_cleaner_controller.h"
 #include "vehicle_fixture.h"
+#include "walker_fixture.h"
 
 namespace {
 
@@ -23,17 +24,7 @@ protected:
     }
     VehicleCleanerController* MakeCleaner(glm::vec3 home, bool onDuty = true)
     {
-        engine::Object* o = engine.CreateObject("Cleaner");
-        o->SetActive(false);
-        o->transform().SetPosition(home);
-        auto* agent = o->AddComponent<engine::NavAgent>();
-        agent->speed = 4.0f;
-        agent->acceleration = 0.0f;
-        agent->stoppingDistance = 0.1f;
-        engine.CreateObject("Body", &o->transform())->AddComponent<engine::Animator>();
-        auto* cleaner = o->AddComponent<VehicleCleanerController>();
-        o->SetActive(true);
-        engine.Step(kDt);
+        auto* cleaner = game_testing::MakeWalker<VehicleCleanerController>(engine, "Cleaner", home, kDt);
         if (onDuty) cleaner->StartWorker(nullptr);
         return cleaner;
     }

@@ -354,7 +354,7 @@ void WeeklyQuestManager::RefreshSaveData()
     }
 }
 
-void WeeklyQuestManager::CheckMechanic(std::string mechanicName)
+void WeeklyQuestManager::CheckMechanic(const std::string& mechanicName)
 {
     if (mechanicName != kMechanic) return;
     engine().Get<engine::Prefs>().SetInt(kShowKey, 1);

@@ -65,7 +65,7 @@ public:
     int totalStars = 0;
 
     void OnQuestUpdated(const WeeklyQuestSO* quest, int amount);
-    void CheckMechanic(std::string mechanicName);
+    void CheckMechanic(const std::string& mechanicName);
     void OnPanelOpened();
     void OnPanelClosed();
     void ChangeTab(int target);
