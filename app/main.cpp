@@ -3,13 +3,17 @@
 
 #include "app/game_session.h"
 #include "app/options.h"
+#include "app/path_checks.h"
 #include "app/window_run.h"
 
 namespace {
 
 int Run(const app::Options& options)
 {
-    if (const int code = app::CheckOutputFiles(options)) return code;
+    if (const app::PathProblem problem = app::CheckPaths(options); problem.exitCode) {
+        std::cerr << "concourse: " << problem.message << "\n";
+        return problem.exitCode;
+    }
     if (options.display == app::DisplayMode::Headless && !options.screenshot.empty())
         std::cerr << "concourse: --screenshot needs a window; none will be written\n";
     switch (options.display) {
