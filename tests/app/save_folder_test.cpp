@@ -29,12 +29,13 @@ class SaveFolderTest : public ::testing::Test {
 protected:
     SaveFolderTest() { StorePref(data, "MoneyBalance", "int", kBalance); }
 
-    int Play(const std::string& seconds, const game_process::SpawnOptions& options = {})
+    int Play(const std::string& seconds, const game_process::SpawnOptions& options = {},
+             const game_process::Install& install = {})
     {
         game_process::SpawnOptions o = options;
         o.errors = dir.path() / "errors.txt";
         return Wait(Spawn(game_process::HeadlessArgs(
-                              {"--data-dir", data.string(), "--seconds", seconds, "--report", report.string()}),
+                              {"--data-dir", data.string(), "--seconds", seconds, "--report", report.string()}, install),
                           o));
     }
     std::string Errors() const { return ReadText(dir.path() / "errors.txt"); }
@@ -129,15 +130,21 @@ TEST_F(SaveFolderTest, AFolderTheGameCannotWriteIsLoadedAndSaysOnceThatNothingWi
     std::filesystem::permissions(out, std::filesystem::perms::all);
     report = out / "report.json";
     game_process::SpawnOptions options;
-    if (geteuid() == 0) options.user = 65534;
-    else std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    game_process::Install install;
+    if (geteuid() == 0) {
+        options.user = 65534;
+        install = game_process::CopyForAnyUser(dir.path() / "install");
+    } else {
+        std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
     const auto before = FolderContents(data);
 
-    EXPECT_EQ(Play("8", options), 0) << Errors();
+    EXPECT_EQ(Play("8", options, install), 0) << Errors();
     std::filesystem::permissions(data, std::filesystem::perms::owner_all);
     EXPECT_EQ(ReadJson(report)["wallet"]["money"], kBalance);
     EXPECT_EQ(Occurrences(Errors(), "will not be saved this run"), 1u) << Errors();
     EXPECT_EQ(Errors().find("unreadable"), std::string::npos) << Errors();
+    EXPECT_EQ(Errors().find("lock"), std::string::npos) << "the folder is locked without a word: " << Errors();
     EXPECT_TRUE(FolderContents(data) == before) << "a file in the data folder changed";
 }
 
