@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/storage/prefs.h"
 #include "game/utilities/events.h"
+#include "game/utilities/stored_values.h"
 #include "game/vibration.h"
 
 namespace game {
@@ -73,8 +74,11 @@ void CollectibleUIController::Restore(CollectibleAttributes& record)
 {
     engine::Prefs& prefs = Store();
     // A first run stores its starting balance at once, so quitting before the
-    // first change does not lose it.
-    if (prefs.HasKey(record.attributeData)) record.collectibleCount = prefs.GetInt(record.attributeData);
+    // first change does not lose it. Spenders check first, so no save holds a
+    // balance below 0.
+    if (prefs.HasKey(record.attributeData))
+        record.collectibleCount =
+            LoadStoredInt(prefs, record.attributeData, 0, std::numeric_limits<int>::max(), 0);
     else prefs.SetInt(record.attributeData, record.collectibleCount);
     Show(record, std::to_string(record.collectibleCount));
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -162,5 +163,32 @@ TEST_F(SaveFolderTest, APileAmountPastAnyRangeStartsClampedAndNamesItsKey)
         EXPECT_EQ(pile["visibleBills"], 80);
     }
 }
+
+struct BalanceCase {
+    const char* name;
+    const char* key;
+    double stored;
+    const char* member;
+    int loaded;
+};
+
+class StoredBalanceRun : public SaveFolderTest, public ::testing::WithParamInterface<BalanceCase> {};
+
+// -5 once showed as -5, and a balance past an int's range read as no balance at all.
+TEST_P(StoredBalanceRun, StartsClampedAndNamesItsKey)
+{
+    const BalanceCase& c = GetParam();
+    StorePref(data, c.key, "int", c.stored);
+    ASSERT_EQ(Play("8"), 0) << Errors();
+    EXPECT_EQ(ReadJson(report)["wallet"][c.member], c.loaded);
+    EXPECT_NE(Errors().find(std::string("'") + c.key + "'"), std::string::npos) << Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, StoredBalanceRun,
+                         ::testing::Values(BalanceCase{"NegativeMoney", "MoneyBalance", -5, "money", 0},
+                                           BalanceCase{"NegativeTickets", "TicketBalance", -5, "tickets", 0},
+                                           BalanceCase{"MoneyPastTheLargestCount", "MoneyBalance", 1e18, "money",
+                                                       std::numeric_limits<int>::max()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
