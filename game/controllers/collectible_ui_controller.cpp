@@ -1,13 +1,12 @@
 #include "game/controllers/collectible_ui_controller.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <limits>
 
 #include "engine/content/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/storage/prefs.h"
 #include "game/utilities/events.h"
+#include "game/utilities/saturating.h"
 #include "game/utilities/stored_values.h"
 #include "game/vibration.h"
 
@@ -18,14 +17,6 @@ REGISTER_COMPONENT(CollectibleUIController);
 namespace {
 
 engine::Prefs& Store() { return engine::Engine::Current().Get<engine::Prefs>(); }
-
-// Balances never wrap: a sum past the 32-bit range stops at its edge.
-int SaturatingAdd(int balance, int value)
-{
-    const std::int64_t sum = static_cast<std::int64_t>(balance) + value;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
-}
 
 void Show(const CollectibleAttributes& record, const std::string& text)
 {
@@ -95,6 +86,7 @@ void CollectibleUIController::AddCollectible(CollectibleType collectibleType, in
 
 void CollectibleUIController::Apply(CollectibleAttributes& record, int value)
 {
+    // Balances never wrap: a sum past the 32-bit range stops at its edge.
     record.collectibleCount = SaturatingAdd(record.collectibleCount, value);
     Store().SetInt(record.attributeData, record.collectibleCount);
     // The stored balance may go negative; the counter never shows it.
