@@ -637,6 +637,7 @@ TEST_F(JsonFileTest, BadFilesFailStartFreshAndAreKept)
         R"({"name": 3})",           R"({"tutorialDone": 1})", R"({"unlocked": {"a": 1}})",
         R"([1, 2, 3])",             R"({"coins": NaN})",      R"({"coins": Infinity})",
         R"({"coins": -1e999})",     R"("just text")",         "",
+        R"({"coins": 1e300})",      R"({"coins": -3.5e38})",
     };
     for (size_t i = 0; i < texts.size(); ++i) {
         const std::string& text = texts[i];
