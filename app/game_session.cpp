@@ -97,15 +97,6 @@ void PrintRunSummary(GameSession& session, std::chrono::steady_clock::time_point
 
 }  // namespace
 
-int CheckOutputFiles(const Options& options)
-{
-    for (const auto& [what, file] : {std::pair{"report", &options.report}, std::pair{"screenshot", &options.screenshot}}) {
-        if (file->empty()) continue;
-        if (const std::error_code ec = engine::CheckReplaceable(*file)) return RefusedOutput(what, *file, ec);
-    }
-    return 0;
-}
-
 int FinishReport(const Options& options, GameSession& session)
 {
     if (options.report.empty()) return 0;

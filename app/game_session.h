@@ -40,9 +40,6 @@ constexpr int kExitBadInput = 2;
 bool LoadInputScript(const Options& options, InputScript& script);
 // Applies the steps due by now; a bad step is told on stderr and gives false.
 bool ApplyDueSteps(const Options& options, InputScript& script, engine::Engine& engine);
-// Refuses, before the run, a report or screenshot path held by anything but
-// a regular file; told on stderr. Returns the exit code (0 when both may be written).
-int CheckOutputFiles(const Options& options);
 // Writes the report when one was asked for; a failure is told on stderr.
 // Returns the exit code.
 int FinishReport(const Options& options, GameSession& session);

@@ -1,15 +1,26 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/data_folder_lock.h"
 #include "app/game_session.h"
 #include "app/options.h"
+#include "app/path_checks.h"
 #include "app/window_run.h"
 
 namespace {
 
 int Run(const app::Options& options)
 {
-    if (const int code = app::CheckOutputFiles(options)) return code;
+    if (const app::PathProblem problem = app::CheckPaths(options); problem.exitCode) {
+        std::cerr << "concourse: " << problem.message << "\n";
+        return problem.exitCode;
+    }
+    const app::DataFolderLock lock(options.dataDir);
+    if (lock.outcome() == app::DataFolderLock::Outcome::Busy) {
+        std::cerr << "concourse: the game is already running on the data folder " << options.dataDir
+                  << "; close that copy and start again. Nothing was changed.\n";
+        return app::kExitFailure;
+    }
     if (options.display == app::DisplayMode::Headless && !options.screenshot.empty())
         std::cerr << "concourse: --screenshot needs a window; none will be written\n";
     switch (options.display) {

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "engine/device/link_opener.h"
+
 namespace engine {
 
 void Device::Log(std::string_view line)
@@ -14,6 +16,10 @@ void Device::Log(std::string_view line)
 
 void Device::OpenUrl(std::string url)
 {
+    if (!IsOpenableAddress(url)) {
+        Log("Refused to open the address \"" + url + "\": only web addresses without blanks are opened");
+        return;
+    }
     openedUrls_.push_back(url);
     if (urlHandler_) urlHandler_(url);
 }

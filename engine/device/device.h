@@ -4,7 +4,8 @@
 //
 // Headless by default: answers are whatever tests (or the front-end) set,
 // and opened links are only recorded. The windowed front-end installs a URL
-// handler that really opens them.
+// handler that really opens them. An address the link handler would refuse
+// (see IsOpenableAddress) is logged as refused and neither recorded nor handed on.
 #include <deque>
 #include <functional>
 #include <string>
@@ -47,8 +48,9 @@ public:
     Reachability reachability() const { return reachability_; }
     void SetReachability(Reachability reachability) { reachability_ = reachability; }
 
-    // Records the request and passes it to the installed handler, if any.
+    // Records an openable address and passes it to the installed handler, if any.
     void OpenUrl(std::string url);
+    // The addresses handed on, oldest first.
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     void SetUrlHandler(std::function<void(const std::string&)> handler) { urlHandler_ = std::move(handler); }
 

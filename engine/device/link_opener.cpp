@@ -1,6 +1,7 @@
 #include "engine/device/link_opener.h"
 
 #include <algorithm>
+#include <cctype>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -8,9 +9,21 @@ extern char** environ;
 
 namespace engine {
 
+namespace {
+
+// Schemes are case-insensitive: "HTTPS://" is the same address as "https://".
+bool StartsWithScheme(std::string_view url, std::string_view scheme)
+{
+    return url.size() >= scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), url.begin(),
+                      [](char s, char u) { return s == std::tolower(static_cast<unsigned char>(u)); });
+}
+
+}  // namespace
+
 bool IsOpenableAddress(std::string_view url)
 {
-    if (!url.starts_with("https://") && !url.starts_with("http://")) return false;
+    if (!StartsWithScheme(url, "https://") && !StartsWithScheme(url, "http://")) return false;
     return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 

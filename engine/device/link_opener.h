@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// Only http and https addresses without blanks or control characters are opened.
+// Only http and https addresses (the scheme in any case) without blanks or
+// control characters are opened.
 bool IsOpenableAddress(std::string_view url);
 // The program and its arguments for `url`.
 std::vector<std::string> LinkHandlerCommand(const std::string& url);

@@ -13,9 +13,10 @@
 // Rules:
 //   - a missing member keeps the field's default; unknown members are ignored;
 //   - a member of the wrong type (text for a number, a fraction or an
-//     out-of-range number for an int, a number for a bool, a record that is
-//     not a JSON object) throws nlohmann::json::type_error; elements inside
-//     containers follow nlohmann's own, looser conversions;
+//     out-of-range number for an int, a number past a float's range for a
+//     float, a number for a bool, a record that is not a JSON object) throws
+//     nlohmann::json::type_error; elements inside containers follow
+//     nlohmann's own, looser conversions;
 //   - the parser refuses NaN and Infinity, and numbers too large for a
 //     double, so a loaded tree only holds finite numbers;
 //   - StoreMember is ReadMember's twin for a record saved again and again
@@ -29,6 +30,7 @@
 //     starts that state fresh.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -71,6 +73,9 @@ void CheckType(const nlohmann::json& value, const char* name)
         if (!fits) ThrowWrongMember(value, name, "an integer in range");
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!value.is_number()) ThrowWrongMember(value, name, "a number");
+        // Converting a double past the type's range is undefined.
+        if (std::fabs(value.get<double>()) > static_cast<double>(std::numeric_limits<T>::max()))
+            ThrowWrongMember(value, name, "a number in range");
     }
 }
 

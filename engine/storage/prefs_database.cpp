@@ -1,5 +1,6 @@
 #include "engine/storage/prefs_database.h"
 
+#include <algorithm>
 #include <climits>
 #include <iostream>
 #include <limits>
@@ -21,13 +22,21 @@ float ToFloat(double v)
     return static_cast<float>(v);
 }
 
-std::optional<PrefValue> ReadValue(const SqliteStatement& row, std::string_view kind)
+// Past int's range a stored int reads as the nearest int, told with its key,
+// as the game's own readers clamp what they cannot hold.
+int ToInt(std::string_view key, long long v)
+{
+    const long long used = std::clamp<long long>(v, INT_MIN, INT_MAX);
+    if (used != v)
+        std::cerr << "prefs: the stored value of '" << key << "' (" << v
+                  << ") is outside what the game can hold; using " << used << '\n';
+    return static_cast<int>(used);
+}
+
+std::optional<PrefValue> ReadValue(const SqliteStatement& row, std::string_view key, std::string_view kind)
 {
     const int type = row.ColumnType(2);
-    if (kind == "int" && type == SQLITE_INTEGER) {
-        const long long v = row.ColumnInt(2);
-        if (v >= INT_MIN && v <= INT_MAX) return PrefValue(static_cast<int>(v));
-    }
+    if (kind == "int" && type == SQLITE_INTEGER) return PrefValue(ToInt(key, row.ColumnInt(2)));
     if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) return PrefValue(ToFloat(row.ColumnDouble(2)));
     if (kind == "string" && type == SQLITE_TEXT) return PrefValue(row.ColumnText(2));
     return std::nullopt;
@@ -53,7 +62,7 @@ PrefMap LoadAll(SqliteDb& db)
     while (rows.Step()) {
         std::string key = rows.ColumnText(0);
         const std::string kind = rows.ColumnText(1);
-        if (auto value = ReadValue(rows, kind)) values.emplace(std::move(key), StoredPref{std::move(*value)});
+        if (auto value = ReadValue(rows, key, kind)) values.emplace(std::move(key), StoredPref{std::move(*value)});
         else std::cerr << "prefs: ignoring key '" << key << "': its value does not fit kind '" << kind << "'\n";
     }
     return values;

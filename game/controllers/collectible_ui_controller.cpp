@@ -1,13 +1,13 @@
 #include "game/controllers/collectible_ui_controller.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <limits>
 
 #include "engine/content/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/storage/prefs.h"
 #include "game/utilities/events.h"
+#include "game/utilities/saturating.h"
+#include "game/utilities/stored_values.h"
 #include "game/vibration.h"
 
 namespace game {
@@ -17,14 +17,6 @@ REGISTER_COMPONENT(CollectibleUIController);
 namespace {
 
 engine::Prefs& Store() { return engine::Engine::Current().Get<engine::Prefs>(); }
-
-// Balances never wrap: a sum past the 32-bit range stops at its edge.
-int SaturatingAdd(int balance, int value)
-{
-    const std::int64_t sum = static_cast<std::int64_t>(balance) + value;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
-}
 
 void Show(const CollectibleAttributes& record, const std::string& text)
 {
@@ -73,8 +65,11 @@ void CollectibleUIController::Restore(CollectibleAttributes& record)
 {
     engine::Prefs& prefs = Store();
     // A first run stores its starting balance at once, so quitting before the
-    // first change does not lose it.
-    if (prefs.HasKey(record.attributeData)) record.collectibleCount = prefs.GetInt(record.attributeData);
+    // first change does not lose it. Spenders check first, so no save holds a
+    // balance below 0.
+    if (prefs.HasKey(record.attributeData))
+        record.collectibleCount =
+            LoadStoredInt(prefs, record.attributeData, 0, std::numeric_limits<int>::max(), 0);
     else prefs.SetInt(record.attributeData, record.collectibleCount);
     Show(record, std::to_string(record.collectibleCount));
 }
@@ -91,6 +86,7 @@ void CollectibleUIController::AddCollectible(CollectibleType collectibleType, in
 
 void CollectibleUIController::Apply(CollectibleAttributes& record, int value)
 {
+    // Balances never wrap: a sum past the 32-bit range stops at its edge.
     record.collectibleCount = SaturatingAdd(record.collectibleCount, value);
     Store().SetInt(record.attributeData, record.collectibleCount);
     // The stored balance may go negative; the counter never shows it.

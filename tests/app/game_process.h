@@ -19,12 +19,38 @@
 
 namespace game_process {
 
+// Where the game and its content are run from.
+struct Install {
+    std::string binary = CONCOURSE_BINARY;
+    std::string content = CONCOURSE_CONTENT_DIR;
+};
+
 // The game headless on the project's content, plus extra arguments.
-inline std::vector<std::string> HeadlessArgs(std::vector<std::string> extra)
+inline std::vector<std::string> HeadlessArgs(std::vector<std::string> extra, const Install& install = {})
 {
-    std::vector<std::string> args = {CONCOURSE_BINARY, "--headless", "--content", CONCOURSE_CONTENT_DIR};
+    std::vector<std::string> args = {install.binary, "--headless", "--content", install.content};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
+}
+
+// The game and its content copied into `folder` where any user may run and
+// read them: a run as another user cannot reach a checkout that lies in a
+// folder only its owner may enter.
+inline Install CopyForAnyUser(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    const Install copy{(folder / "concourse").string(), (folder / "content").string()};
+    fs::create_directories(folder);
+    fs::copy_file(CONCOURSE_BINARY, copy.binary);
+    fs::copy(CONCOURSE_CONTENT_DIR, copy.content, fs::copy_options::recursive);
+    const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                      fs::perms::others_exec;
+    fs::permissions(folder, open);
+    fs::permissions(copy.binary, open);
+    for (const auto& entry : fs::recursive_directory_iterator(copy.content))
+        fs::permissions(entry.path(), entry.is_directory() ? open : open & ~fs::perms::others_exec & ~fs::perms::group_exec);
+    fs::permissions(copy.content, open);
+    return copy;
 }
 
 struct SpawnOptions {
@@ -114,6 +140,15 @@ inline void StorePref(const std::filesystem::path& dataDir, const std::string& k
     sqlite3_step(insert);
     sqlite3_finalize(insert);
     sqlite3_close(db);
+}
+
+// Every entry in a folder with the time it last changed.
+inline std::map<std::string, std::filesystem::file_time_type> FolderTimes(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::filesystem::file_time_type> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        out[entry.path().filename().string()] = entry.last_write_time();
+    return out;
 }
 
 // Every file in a folder with its bytes.

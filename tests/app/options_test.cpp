@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/options.h"
+#include "app/path_checks.h"
+#include "engine/temp_dir.h"
 
 namespace {
 
@@ -55,5 +59,52 @@ TEST(Options, NowTakesIso8601InAnyOffset)
     EXPECT_EQ(berlin.options.now, utc.options.now);
     EXPECT_FALSE(app::ParseOptions({}).options.now);
 }
+
+// Each case names the report, screenshot and data folder paths inside a
+// folder holding a file "file" and a folder "folder".
+struct PathCase {
+    const char* name;
+    const char* report;
+    const char* screenshot;
+    const char* dataDir;
+    int exitCode;
+    const char* message;
+};
+
+class StartPaths : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(StartPaths, AreCheckedBeforeTheRun)
+{
+    const testing_support::TempDir dir;
+    dir.WriteRaw("file", "kept");
+    std::filesystem::create_directory(dir.path() / "folder");
+    std::filesystem::create_directory_symlink(dir.path() / "folder", dir.path() / "link");
+    const PathCase& c = GetParam();
+    app::Options options;
+    const auto inside = [&](const char* path) { return *path ? dir.path() / path : std::filesystem::path(); };
+    options.report = inside(c.report);
+    options.screenshot = inside(c.screenshot);
+    options.dataDir = inside(c.dataDir);
+
+    const app::PathProblem problem = app::CheckPaths(options);
+    EXPECT_EQ(problem.exitCode, c.exitCode) << problem.message;
+    EXPECT_NE(problem.message.find(c.message), std::string::npos) << problem.message;
+    EXPECT_EQ(dir.ReadRaw("file"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, StartPaths,
+    ::testing::Values(
+        PathCase{"AllUsable", "r.json", "folder/s.png", "data", 0, ""},
+        PathCase{"AnExistingReportAndDataFolder", "file", "", "folder", 0, ""},
+        PathCase{"ADataFolderThroughALink", "", "", "link/data", 0, ""},
+        PathCase{"AReportInAMissingFolder", "missing/r.json", "", "data", 2, "folder"},
+        PathCase{"AScreenshotInAMissingFolder", "", "missing/deeper/s.png", "data", 2, "does not exist"},
+        PathCase{"AReportInsideAFile", "file/r.json", "", "data", 2, "is not a folder"},
+        PathCase{"AReportAtAFolder", "folder", "", "data", 2, "not a regular file"},
+        PathCase{"ADataFolderThatIsAFile", "", "", "file", 2, "as the data folder"},
+        PathCase{"ADataFolderUnderAFile", "", "", "file/data/deeper", 2, "exists and is not a folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/game_process.h"
 #include "engine/temp_dir.h"
@@ -72,6 +74,43 @@ INSTANTIATE_TEST_SUITE_P(Targets, OutputFileRefused,
                                            OutputCase{"--screenshot", Occupant::Fifo},
                                            OutputCase{"--screenshot", Occupant::LinkToFile}),
                          [](const auto& info) { return CaseName(info.param); });
+
+// Each refused at once, before a frame is played: no data folder is made, and
+// one line says why.
+struct StartPathCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class RefusedAtStart : public ::testing::TestWithParam<StartPathCase> {};
+
+TEST_P(RefusedAtStart, WithExitTwoBeforeAnythingPlays)
+{
+    TempDir dir;
+    dir.WriteRaw("file", "kept");
+    std::vector<std::string> args = {"--seconds", "600"};
+    for (const std::string& arg : GetParam().args)
+        args.push_back(arg.starts_with("@") ? (dir.path() / arg.substr(1)).string() : arg);
+    if (std::find(args.begin(), args.end(), "--data-dir") == args.end())
+        args.insert(args.end(), {"--data-dir", (dir.path() / "data").string()});
+    game_process::SpawnOptions options;
+    options.errors = dir.path() / "errors.txt";
+
+    EXPECT_EQ(game_process::Wait(game_process::Spawn(game_process::HeadlessArgs(args), options)), 2);
+    const std::string errors = ReadText(dir.path() / "errors.txt");
+    EXPECT_NE(errors.find(GetParam().message), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"));
+    EXPECT_EQ(ReadText(dir.path() / "file"), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, RefusedAtStart,
+    ::testing::Values(StartPathCase{"AReportInAMissingFolder", {"--report", "@missing/r.json"}, "does not exist"},
+                      StartPathCase{"AScreenshotInAMissingFolder", {"--screenshot", "@missing/s.png"}, "does not exist"},
+                      StartPathCase{"ADataFolderThatIsAFile", {"--data-dir", "@file"}, "as the data folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The name a plain open once wrote through, planted as a link to another file.
 TEST(OutputFile, ALinkPlantedBesideTheReportIsNotFollowed)

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -29,12 +30,13 @@ class SaveFolderTest : public ::testing::Test {
 protected:
     SaveFolderTest() { StorePref(data, "MoneyBalance", "int", kBalance); }
 
-    int Play(const std::string& seconds, const game_process::SpawnOptions& options = {})
+    int Play(const std::string& seconds, const game_process::SpawnOptions& options = {},
+             const game_process::Install& install = {})
     {
         game_process::SpawnOptions o = options;
         o.errors = dir.path() / "errors.txt";
         return Wait(Spawn(game_process::HeadlessArgs(
-                              {"--data-dir", data.string(), "--seconds", seconds, "--report", report.string()}),
+                              {"--data-dir", data.string(), "--seconds", seconds, "--report", report.string()}, install),
                           o));
     }
     std::string Errors() const { return ReadText(dir.path() / "errors.txt"); }
@@ -129,15 +131,21 @@ TEST_F(SaveFolderTest, AFolderTheGameCannotWriteIsLoadedAndSaysOnceThatNothingWi
     std::filesystem::permissions(out, std::filesystem::perms::all);
     report = out / "report.json";
     game_process::SpawnOptions options;
-    if (geteuid() == 0) options.user = 65534;
-    else std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    game_process::Install install;
+    if (geteuid() == 0) {
+        options.user = 65534;
+        install = game_process::CopyForAnyUser(dir.path() / "install");
+    } else {
+        std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
     const auto before = FolderContents(data);
 
-    EXPECT_EQ(Play("8", options), 0) << Errors();
+    EXPECT_EQ(Play("8", options, install), 0) << Errors();
     std::filesystem::permissions(data, std::filesystem::perms::owner_all);
     EXPECT_EQ(ReadJson(report)["wallet"]["money"], kBalance);
     EXPECT_EQ(Occurrences(Errors(), "will not be saved this run"), 1u) << Errors();
     EXPECT_EQ(Errors().find("unreadable"), std::string::npos) << Errors();
+    EXPECT_EQ(Errors().find("lock"), std::string::npos) << "the folder is locked without a word: " << Errors();
     EXPECT_TRUE(FolderContents(data) == before) << "a file in the data folder changed";
 }
 
@@ -155,5 +163,32 @@ TEST_F(SaveFolderTest, APileAmountPastAnyRangeStartsClampedAndNamesItsKey)
         EXPECT_EQ(pile["visibleBills"], 80);
     }
 }
+
+struct BalanceCase {
+    const char* name;
+    const char* key;
+    double stored;
+    const char* member;
+    int loaded;
+};
+
+class StoredBalanceRun : public SaveFolderTest, public ::testing::WithParamInterface<BalanceCase> {};
+
+// -5 once showed as -5, and a balance past an int's range read as no balance at all.
+TEST_P(StoredBalanceRun, StartsClampedAndNamesItsKey)
+{
+    const BalanceCase& c = GetParam();
+    StorePref(data, c.key, "int", c.stored);
+    ASSERT_EQ(Play("8"), 0) << Errors();
+    EXPECT_EQ(ReadJson(report)["wallet"][c.member], c.loaded);
+    EXPECT_NE(Errors().find(std::string("'") + c.key + "'"), std::string::npos) << Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, StoredBalanceRun,
+                         ::testing::Values(BalanceCase{"NegativeMoney", "MoneyBalance", -5, "money", 0},
+                                           BalanceCase{"NegativeTickets", "TicketBalance", -5, "tickets", 0},
+                                           BalanceCase{"MoneyPastTheLargestCount", "MoneyBalance", 1e18, "money",
+                                                       std::numeric_limits<int>::max()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

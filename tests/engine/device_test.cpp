@@ -58,6 +58,24 @@ TEST(DeviceTest, OpenUrlIsRecordedAndHandedToTheHandler)
     EXPECT_EQ(handled, std::vector<std::string>{"https://example.com/b"});
 }
 
+// What the report lists as opened is only what the link handler was given.
+TEST(DeviceTest, ARefusedAddressIsLoggedAsRefusedAndNeitherRecordedNorHandedOn)
+{
+    engine::Engine e;
+    auto& device = e.Get<engine::Device>();
+    std::vector<std::string> handled;
+    device.SetUrlHandler([&](const std::string& url) { handled.push_back(url); });
+    ::testing::internal::CaptureStderr();
+    device.OpenUrl("file:///etc/passwd");
+    device.OpenUrl("HTTPS://example.com/c");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(device.openedUrls(), std::vector<std::string>{"HTTPS://example.com/c"});
+    EXPECT_EQ(handled, std::vector<std::string>{"HTTPS://example.com/c"});
+    ASSERT_FALSE(device.recentLog().empty());
+    EXPECT_NE(device.recentLog().back().find("Refused to open the address \"file:///etc/passwd\""), std::string::npos)
+        << device.recentLog().back();
+}
+
 TEST(HapticsTest, RecordsPulsesUntilCleared)
 {
     engine::Engine e;

@@ -26,7 +26,12 @@ TEST_P(OpenableAddress, OnlyWebAddressesWithoutBlanksAreOpened)
 INSTANTIATE_TEST_SUITE_P(
     Addresses, OpenableAddress,
     ::testing::Values(AddressCase{"Https", "https://play.google.com/store/apps/details?id=a.b", true},
-                      AddressCase{"Http", "http://example.com/", true}, AddressCase{"Empty", "", false},
+                      AddressCase{"Http", "http://example.com/", true},
+                      AddressCase{"UpperCaseScheme", "HTTPS://example.com/A", true},
+                      AddressCase{"MixedCaseScheme", "hTtP://example.com/", true},
+                      AddressCase{"SchemeWithoutSlashes", "https:example.com", false},
+                      AddressCase{"AnotherSchemeStartingAlike", "httpx://example.com/", false},
+                      AddressCase{"Empty", "", false},
                       AddressCase{"AnOption", "--help", false}, AddressCase{"AFile", "file:///etc/passwd", false},
                       AddressCase{"AScript", "javascript:alert(1)", false},
                       AddressCase{"ABlank", "https://a.test/x y", false},

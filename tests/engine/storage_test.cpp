@@ -304,6 +304,36 @@ TEST_F(PrefsTest, StoredNumbersPastTheFloatRangeReadAsInfinite)
     EXPECT_EQ(prefs.GetFloat("low"), -std::numeric_limits<float>::infinity());
 }
 
+// A balance of 2^63 - 1 once read as no value at all, and so as a fresh start.
+TEST_F(PrefsTest, StoredIntsPastTheIntRangeReadAsTheNearestIntAndNameTheirKey)
+{
+    {
+        engine::Engine e(OptionsFor(dir));
+        e.Get<engine::Prefs>().SetInt("made", 1);
+        e.Step(kFrame);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir.path() / "prefs.db").c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db,
+                     "INSERT INTO prefs VALUES('high', 'int', 9223372036854775807), ('low', 'int', -2147483649),"
+                     "('edge', 'int', 2147483647)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    engine::Engine e(OptionsFor(dir));
+    auto& prefs = e.Get<engine::Prefs>();
+    ::testing::internal::CaptureStderr();
+    prefs.Load();
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.GetInt("high"), std::numeric_limits<int>::max());
+    EXPECT_EQ(prefs.GetInt("low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(prefs.GetInt("edge"), std::numeric_limits<int>::max());
+    EXPECT_NE(told.find("'high' (9223372036854775807)"), std::string::npos) << told;
+    EXPECT_NE(told.find("'low' (-2147483649)"), std::string::npos) << told;
+    EXPECT_EQ(told.find("'edge'"), std::string::npos) << told;
+}
+
 TEST_F(PrefsTest, NoDataFolderKeepsValuesInMemory)
 {
     engine::Engine e;
@@ -607,6 +637,7 @@ TEST_F(JsonFileTest, BadFilesFailStartFreshAndAreKept)
         R"({"name": 3})",           R"({"tutorialDone": 1})", R"({"unlocked": {"a": 1}})",
         R"([1, 2, 3])",             R"({"coins": NaN})",      R"({"coins": Infinity})",
         R"({"coins": -1e999})",     R"("just text")",         "",
+        R"({"coins": 1e300})",      R"({"coins": -3.5e38})",
     };
     for (size_t i = 0; i < texts.size(); ++i) {
         const std::string& text = texts[i];

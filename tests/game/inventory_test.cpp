@@ -2,6 +2,7 @@
 // popup's Use button, inventory.json and its recovery, the menu icon.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -175,12 +176,26 @@ TEST_F(InventoryTest, DamagedEntriesLoadLenientlyAndUnknownNamesAreDroppedAtTheN
         {"ItemName": "item.hoverboard", "Amount": 1.5},
         {"ItemName": "item.moneyCase", "Amount": 99999999999}
     ]})");
+    ::testing::internal::CaptureStderr();
     Build();
-    const json expected = {Entry("item.moneyBag", -2), Entry("item.ticketPack", 0), Entry("item.hoverboard", 0),
-                           Entry("item.moneyCase", 0)};
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    // Below 0 and past the int range are clamped into it; a fraction is no amount.
+    const json expected = {Entry("item.moneyBag", 0), Entry("item.ticketPack", 0), Entry("item.hoverboard", 0),
+                           Entry("item.moneyCase", std::numeric_limits<int>::max())};
     EXPECT_EQ(Held(), expected);
     EXPECT_EQ(Saved(), expected);
     EXPECT_FALSE(std::filesystem::exists(File("inventory.json.bad")));
+    EXPECT_NE(told.find("inventory.json: the stored value of 'Items[0].Amount' (-2)"), std::string::npos) << told;
+    EXPECT_NE(told.find("'Items[7].Amount' (99999999999)"), std::string::npos) << told;
+}
+
+// An amount at the int range's edge stops there instead of wrapping.
+TEST_F(InventoryTest, AnAmountAtTheLargestCountStaysThereWhenMoreArrive)
+{
+    Plant("inventory.json", R"({"Items": [{"ItemName": "item.hoverboard", "Amount": 2147483647}]})");
+    Build();
+    Events::AddItemEvent.Raise(ItemNamed("item.hoverboard"), 2);
+    EXPECT_EQ(Saved(), json({Entry("item.hoverboard", std::numeric_limits<int>::max())}));
 }
 
 struct BadFileCase {

@@ -99,6 +99,45 @@ INSTANTIATE_TEST_SUITE_P(
                  40, false}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
+struct PastClaimsCase {
+    const char* name;
+    const char* title;
+    double stored;
+    double restored;
+};
+
+class SavedTime : public testing::TestWithParam<PastClaimsCase> {};
+
+// 3e38 s once ran a boost for good: a time past what claims can give starts
+// clamped, names its record, and the file holds the clamped time.
+TEST_P(SavedTime, PastWhatClaimsCanGiveIsClampedAndSavedSo)
+{
+    const PastClaimsCase& c = GetParam();
+    testing_support::TempDir dir;
+    dir.WriteRaw("rewardedData.json", R"({"rewardedSave": [{"title": ")" + std::string(c.title) +
+                                          R"(", "remainingTime": )" + std::to_string(c.stored) + "}]}");
+    double before = 0.0;
+    testing::internal::CaptureStderr();
+    const auto run = Play(dir.path(), "[]", 7.5, {}, [&](engine::Engine&, double since) { before = since; });
+    const std::string told = testing::internal::GetCapturedStderr();
+    const auto* boost = Boost(run.report, c.title);
+    ASSERT_NE(boost, nullptr);
+    // A float counting down from a day drifts a little in a few seconds.
+    EXPECT_NEAR((*boost)["remaining"].get<double>(), c.restored - (before - 1.0), 0.5);
+    const nlohmann::json saved = nlohmann::json::parse(dir.ReadRaw("rewardedData.json"));
+    EXPECT_LE(saved["rewardedSave"][0]["remainingTime"].get<double>(), c.restored);
+    const std::string key = "'rewardedSave[" + std::string(c.title) + "].remainingTime'";
+    EXPECT_EQ(told.find(key) != std::string::npos, c.stored != c.restored) << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, SavedTime,
+    testing::Values(PastClaimsCase{"DoubledIncomePastOneExtendedDuration", kDouble, 3e38, 150.0},
+                    PastClaimsCase{"DoubledIncomeAtOneExtendedDuration", kDouble, 150.0, 150.0},
+                    PastClaimsCase{"ARidePastADay", kHoverboard, 3e38, 86400.0},
+                    PastClaimsCase{"StackedRidesStay", kHoverboard, 5000.0, 5000.0}),
+    [](const testing::TestParamInfo<PastClaimsCase>& info) { return std::string(info.param.name); });
+
 // A claim in the first second saves before the restore: the other boost's
 // record stays, and the restore of the ride, which then runs, sets the time
 // saved by the claim and starts no second countdown.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "game/systems/skins/skin_item_controller.h"
 #include "game/systems/skins/skin_manager.h"
 #include "game/utilities/events.h"
+#include "game/utilities/stored_values.h"
 #include "stand_in_player.h"
 
 namespace {
@@ -314,6 +316,59 @@ INSTANTIATE_TEST_SUITE_P(
         StoreFileCase{"Truncated", R"({"purchasedSkinKeys": ["Hea)", true, {}, 0},
         StoreFileCase{"Garbage", "\x7f\x45garbage", true, {}, 0},
         StoreFileCase{"WrongType", R"({"equippedSkinValues": "two"})", true, {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StoredNumberCase {
+    const char* name;
+    const char* bytes;
+    int headId;
+    int headAds;
+    // The clamped entry the message names; empty when nothing is clamped.
+    const char* told;
+};
+
+class SkinStoreNumber : public ::testing::TestWithParam<StoredNumberCase> {
+protected:
+    testing_support::TempDir dir;
+};
+
+// 1e308 as an int was undefined behaviour, and 2^32 wrapped to slot 0.
+TEST_P(SkinStoreNumber, IsClampedIntoWhatTheGameHoldsAndNamesItsEntry)
+{
+    const StoredNumberCase& c = GetParam();
+    dir.WriteRaw(kFile, c.bytes);
+    engine::Engine engine(Options(dir.path()));
+    engine.Get<engine::Device>().SetLogEnabled(false);
+    ::testing::internal::CaptureStderr();
+    auto& store = engine.Get<SkinDataManager>();
+    EXPECT_EQ(store.GetEquippedSkin(SkinTypes::Head), c.headId);
+    EXPECT_EQ(store.GetAdsWatched("Head_3"), c.headAds);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    if (*c.told) EXPECT_NE(told.find(std::string("skinData.json: the stored value of '") + c.told + "'"), std::string::npos) << told;
+    else EXPECT_EQ(told, "");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / (std::string(kFile) + ".bad")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, SkinStoreNumber,
+    ::testing::Values(
+        StoredNumberCase{"AnIdPastTheIntRange", R"({"equippedSkinKeys": [0], "equippedSkinValues": [1e308]})",
+                         std::numeric_limits<int>::max(), 0, "equippedSkinValues[0]"},
+        StoredNumberCase{"AnIdBelowTheIntRange", R"({"equippedSkinKeys": [3, 0], "equippedSkinValues": [1, -1e308]})",
+                         std::numeric_limits<int>::min(), 0, "equippedSkinValues[1]"},
+        StoredNumberCase{"AnIdOfTheLargestUnsigned",
+                         R"({"equippedSkinKeys": [0], "equippedSkinValues": [18446744073709551615]})",
+                         std::numeric_limits<int>::max(), 0, "equippedSkinValues[0]"},
+        StoredNumberCase{"ASlotThatWouldWrapToTheHead", R"({"equippedSkinKeys": [4294967296], "equippedSkinValues": [5]})",
+                         0, 0, "equippedSkinKeys[0]"},
+        StoredNumberCase{"ANegativeAdCount", R"({"adsWatchedKeys": ["Head_3"], "adsWatchedValues": [-4]})", 0, 0,
+                         "adsWatchedValues[0]"},
+        StoredNumberCase{"AnAdCountPastAnyPrice", R"({"adsWatchedKeys": ["Head_3"], "adsWatchedValues": [3e9]})", 0,
+                         game::kMaxStoredUnits, "adsWatchedValues[0]"},
+        StoredNumberCase{"AFractionKeepsItsWholePart",
+                         R"({"equippedSkinKeys": [0], "equippedSkinValues": [2.7], "adsWatchedKeys": ["Head_3"],
+                             "adsWatchedValues": [1]})",
+                         2, 1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SkinShopTest, StandingOnTheZoneOpensTheShopOncePerStay)

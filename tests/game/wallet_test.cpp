@@ -50,15 +50,53 @@ TEST_F(WalletTest, FirstRunStoresTheStartingBalancesAndShowsThem)
     EXPECT_EQ(ticketText->text(), "3");
 }
 
-TEST_F(WalletTest, StoredBalancesWinOverTheSceneValuesEvenNegative)
+TEST_F(WalletTest, StoredBalancesWinOverTheSceneValues)
 {
-    prefs().SetInt(kMoneyKey, -3);
+    prefs().SetInt(kMoneyKey, 0);
     prefs().SetInt(kTicketKey, 9);
     auto* wallet = MakeWallet(25, 3);
-    EXPECT_EQ(wallet->TotalMoney(), -3);
-    EXPECT_EQ(moneyText->text(), "-3");
+    EXPECT_EQ(wallet->TotalMoney(), 0);
+    EXPECT_EQ(moneyText->text(), "0");
     EXPECT_EQ(ticketText->text(), "9");
 }
+
+struct StoredBalanceCase {
+    const char* name;
+    int money;
+    int tickets;
+    int loadedMoney;
+    int loadedTickets;
+};
+
+class StoredBalance : public WalletTest, public ::testing::WithParamInterface<StoredBalanceCase> {};
+
+// No play leaves a balance below 0: a stored one starts at 0, is stored back
+// and is told with its key.
+TEST_P(StoredBalance, BelowZeroIsClampedAndNamesItsKey)
+{
+    const StoredBalanceCase& c = GetParam();
+    prefs().SetInt(kMoneyKey, c.money);
+    prefs().SetInt(kTicketKey, c.tickets);
+    ::testing::internal::CaptureStderr();
+    auto* wallet = MakeWallet(25, 3);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(wallet->TotalMoney(), c.loadedMoney);
+    EXPECT_EQ(wallet->TotalTickets(), c.loadedTickets);
+    EXPECT_EQ(prefs().GetInt(kMoneyKey), c.loadedMoney);
+    EXPECT_EQ(prefs().GetInt(kTicketKey), c.loadedTickets);
+    EXPECT_EQ(moneyText->text(), std::to_string(c.loadedMoney));
+    EXPECT_EQ(ticketText->text(), std::to_string(c.loadedTickets));
+    EXPECT_EQ(told.find("'Money'") != std::string::npos, c.money != c.loadedMoney) << told;
+    EXPECT_EQ(told.find("'Ticket'") != std::string::npos, c.tickets != c.loadedTickets) << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balances, StoredBalance,
+    ::testing::Values(StoredBalanceCase{"NegativeMoney", -5, 4, 0, 4},
+                      StoredBalanceCase{"NegativeTickets", 7, -1, 7, 0},
+                      StoredBalanceCase{"LowestOfBoth", std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), 0, 0},
+                      StoredBalanceCase{"LargestStays", std::numeric_limits<int>::max(), 0, std::numeric_limits<int>::max(), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WalletTest, EventsCreditEveryKindToItsBalanceAndStoreIt)
 {

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/device/device.h"
 #include "engine/storage/json_file.h"
+#include "game/utilities/stored_values.h"
 
 namespace game {
 
@@ -14,19 +15,16 @@ namespace {
 
 void Log(const std::string& line) { engine::Engine::Current().Get<engine::Device>().Log(line); }
 
-bool FitsAnInt(const nlohmann::json& j)
-{
-    if (!j.is_number_integer()) return false;
-    if (j.is_number_unsigned()) return j.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX);
-    return std::in_range<int>(j.get<long long>());
-}
-
-SerializableItem ReadEntry(const nlohmann::json& j)
+// A whole amount below 0 or past the int range is clamped; a fraction or
+// anything else is unusable.
+SerializableItem ReadEntry(const nlohmann::json& j, size_t index)
 {
     SerializableItem entry;
     if (!j.is_object()) return entry;
     if (const auto name = j.find("ItemName"); name != j.end() && name->is_string()) entry.ItemName = *name;
-    if (const auto amount = j.find("Amount"); amount != j.end() && FitsAnInt(*amount)) entry.Amount = amount->get<int>();
+    if (const auto amount = j.find("Amount"); amount != j.end() && amount->is_number_integer())
+        entry.Amount = LoadSavedInt(*amount, InventorySaveLoad::kFileName,
+                                    "Items[" + std::to_string(index) + "].Amount", 0, INT_MAX);
     return entry;
 }
 
@@ -45,7 +43,7 @@ void from_json(const nlohmann::json& j, SerializableInventory& inventory)
     engine::ReadMember(j, "Items", items);
     if (!items.is_array()) engine::json_file_detail::ThrowWrongType(items, "'Items' must be a list");
     inventory.Items.clear();
-    for (const nlohmann::json& element : items) inventory.Items.push_back(ReadEntry(element));
+    for (size_t i = 0; i < items.size(); ++i) inventory.Items.push_back(ReadEntry(items[i], i));
 }
 
 void to_json(nlohmann::ordered_json& j, const SerializableInventory& inventory)

@@ -20,7 +20,9 @@ struct SerializableInventory {
 };
 
 // Damaged entries are read leniently: a missing list is empty, an entry
-// without a text name names no item, a missing or unusable amount is 0.
+// without a text name names no item, a missing or unusable amount (not a
+// whole number) is 0, and one below 0 or past the int range is clamped into
+// it with a message naming the entry.
 void from_json(const nlohmann::json& j, SerializableInventory& inventory);
 void to_json(nlohmann::ordered_json& j, const SerializableInventory& inventory);
 

@@ -12,6 +12,7 @@ class PlayerHoverboardManager : public TimedBoost {
 public:
     static constexpr const char* HoverboardActiveKey = "HoverboardActive";
     static constexpr const char* SelectedHoverboardKey = "SelectedHoverboard";
+    static constexpr float kLongestRide = 24.0f * 60.0f * 60.0f;
 
     int currentHoverboardIndex = 0;
     bool isHoverboardActive = false;
@@ -23,6 +24,9 @@ protected:
     void SwitchOn() override;
     void SwitchOff() override;
     void ClaimWhileOn() override { Extend(); }
+    // Every claim during a ride adds a duration, so rides stack; no play
+    // stacks a day of them.
+    float MostSecondsLeft() const override { return kLongestRide; }
 
 private:
     void ShowPermanentHoverboard() const;

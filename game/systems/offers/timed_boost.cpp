@@ -1,8 +1,11 @@
 #include "game/systems/offers/timed_boost.h"
 
+#include <limits>
+
 #include "engine/core/engine.h"
 #include "game/systems/offers/rewarded_manager.h"
 #include "game/utilities/events.h"
+#include "game/utilities/stored_values.h"
 
 namespace game {
 
@@ -32,17 +35,24 @@ void TimedBoost::GiveReward(const std::string& rewardId)
 }
 
 // A restore of a boost already running only takes the saved time: a second
-// countdown would run it at double speed.
-void TimedBoost::SetRemainingTimer(const std::string& id, float time)
+// countdown would run it at double speed. A saved time past what claims can
+// give is clamped, and the file holds the clamped time from then on.
+void TimedBoost::SetRemainingTimer(const std::string& id, float saved)
 {
     if (!Owns(id)) return;
+    const float time = ClampSaved(saved, RewardedSaveFile::kFileName,
+                                  "rewardedSave[" + rewardedAttributes.title + "].remainingTime",
+                                  -std::numeric_limits<float>::max(), MostSecondsLeft());
     if (isOn) {
         remainingTime = time;
         FillRow(time);
-        return;
+    } else {
+        Begin(time);
     }
-    Begin(time);
+    if (time != saved) Save();
 }
+
+float TimedBoost::MostSecondsLeft() const { return rewardedAttributes.duration + RewardedUIControl::kExtendFrom; }
 
 void TimedBoost::RefreshTimeRewarded(const std::string& rewardId)
 {

@@ -22,7 +22,7 @@ public:
     bool isOn = false;
 
     void GiveReward(const std::string& rewardId) override;
-    void SetRemainingTimer(const std::string& id, float time);
+    void SetRemainingTimer(const std::string& id, float saved);
     void RefreshTimeRewarded(const std::string& rewardId) override;
     // Ends a running boost; nothing when it is off.
     void StopRewarded() override;
@@ -36,6 +36,9 @@ protected:
     virtual void SwitchOff() = 0;
     // A claim of the zone's identifier while the boost runs.
     virtual void ClaimWhileOn() = 0;
+    // The most seconds left that claims can give: one duration, extended
+    // once in its last seconds. A saved time past it is clamped.
+    virtual float MostSecondsLeft() const;
     // Adds one duration and saves it.
     void Extend();
 
