@@ -156,10 +156,11 @@ TEST_F(ScriptedHeadlessRun, HoldingTheStickWalksThePlayerForward)
 
 TEST_F(ScriptedHeadlessRun, ButtonsOpenPanelsAndBadScriptsFail)
 {
-    const json report = Run(R"([{"at": 7, "press": "HUD/SettingsButton"}, {"at": 7, "press": "HUD/ShopButton"}])", "9");
-    EXPECT_EQ(report["panelsOpen"], json({"Shop"}));
+    const json report = Run(R"([{"at": 7, "press": "HUD/SettingsButton"}, {"at": 7.5, "press": "HUD/ShopButton"}])", "9");
     EXPECT_TRUE(report["settings"]["panelOpen"]);
+    EXPECT_EQ(report["panelsOpen"], json::array()) << "the shop button lies behind the open settings panel";
     EXPECT_EQ(report["incomeMultiplier"], 0);
+    EXPECT_EQ(Run(R"([{"at": 7, "press": "HUD/ShopButton"}])", "9")["panelsOpen"], json({"Shop"}));
     int code = 0;
     Run(R"([{"at": 7, "press": "HUD/Nowhere"}])", "8", &code);
     EXPECT_EQ(code, 1);
