@@ -14,6 +14,7 @@
 #include "engine/input/joystick.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/pointer.h"
+#include "engine/input/window_input.h"
 #include "engine/ui/modal_panel.h"
 
 namespace engine::frontend {
@@ -40,6 +41,22 @@ std::optional<KeyStick::Key> StickKeyOf(SDL_Scancode code)
     }
 }
 
+SDL_Scancode ScancodeOf(WindowKey key)
+{
+    switch (key) {
+    case WindowKey::Escape: return SDL_SCANCODE_ESCAPE;
+    case WindowKey::Up: return SDL_SCANCODE_UP;
+    case WindowKey::Down: return SDL_SCANCODE_DOWN;
+    case WindowKey::Left: return SDL_SCANCODE_LEFT;
+    case WindowKey::Right: return SDL_SCANCODE_RIGHT;
+    case WindowKey::W: return SDL_SCANCODE_W;
+    case WindowKey::A: return SDL_SCANCODE_A;
+    case WindowKey::S: return SDL_SCANCODE_S;
+    case WindowKey::D: return SDL_SCANCODE_D;
+    }
+    return SDL_SCANCODE_UNKNOWN;
+}
+
 }  // namespace
 
 Frontend::Frontend(Engine& engine, const WindowSettings& settings)
@@ -49,6 +66,9 @@ Frontend::Frontend(Engine& engine, const WindowSettings& settings)
       stick_(engine.Get<Joystick>(), StickRadius(window_.size())),
       keys_(engine.Get<Joystick>())
 {
+    // Script clicks and keys arrive as the window's own events.
+    engine_.Get<WindowInput>().SetHandlers(
+        {[this](glm::vec2 at) { SendClick(at); }, [this](WindowKey key, bool down) { SendKey(key, down); }});
     // Links open in the desktop's browser, started without a shell.
     engine_.Get<Device>().SetUrlHandler([this](const std::string& url) {
         if (!links_.Open(url)) engine_.Get<Device>().Log("Could not open the address " + url);
@@ -59,6 +79,7 @@ Frontend::Frontend(Engine& engine, const WindowSettings& settings)
 
 Frontend::~Frontend()
 {
+    engine_.Get<WindowInput>().SetHandlers({});
     engine_.Get<Device>().SetUrlHandler(nullptr);
     engine_.Get<ads::AdService>().SetPresenter(nullptr);
 }
@@ -139,6 +160,35 @@ void Frontend::PointerUp(int pointer)
     stick_.Lift(pointer);
     // Keys still held take the stick back.
     keys_.Apply(stick_.held());
+}
+
+void Frontend::SendClick(glm::vec2 at)
+{
+    // The pointer really moves there, as ImGui reads it from the desktop.
+    SDL_WarpMouseInWindow(window_.handle(), static_cast<int>(at.x), static_cast<int>(at.y));
+    SDL_Event e{};
+    e.button.windowID = SDL_GetWindowID(window_.handle());
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.clicks = 1;
+    e.button.x = static_cast<Sint32>(at.x);
+    e.button.y = static_cast<Sint32>(at.y);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+void Frontend::SendKey(WindowKey key, bool down)
+{
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = SDL_GetWindowID(window_.handle());
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = ScancodeOf(key);
+    e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+    SDL_PushEvent(&e);
 }
 
 void Frontend::Draw()

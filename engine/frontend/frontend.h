@@ -20,6 +20,7 @@ struct SDL_KeyboardEvent;
 
 namespace engine {
 class Engine;
+enum class WindowKey;
 }
 
 namespace engine::frontend {
@@ -48,6 +49,9 @@ private:
     bool HandleKey(const SDL_KeyboardEvent& key);
     void PointerDown(int pointer, glm::vec2 at);
     void PointerUp(int pointer);
+    // An input script's click or key, queued as the window's own event.
+    void SendClick(glm::vec2 at);
+    void SendKey(WindowKey key, bool down);
 
     Engine& engine_;
     Window window_;
