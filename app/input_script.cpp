@@ -5,9 +5,11 @@
 
 #include "app/ad_step.h"
 #include "app/walk_to.h"
+#include "app/window_steps.h"
 #include "engine/content/json_text.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/button.h"
+#include "engine/ui/modal_panel.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 
@@ -82,7 +84,8 @@ std::string ParseToggle(const json& step, StepAction& action)
     action = [path, value](engine::Engine& engine) {
         engine::Toggle* toggle = nullptr;
         std::string error = FindOn(engine, path, "toggle", toggle);
-        if (error.empty()) toggle->SetIsOn(value);
+        // Like a click, it cannot reach a toggle behind an open panel.
+        if (error.empty() && !engine.Get<engine::ModalPanels>().Hides(toggle->transform())) toggle->SetIsOn(value);
         return error;
     };
     return {};
@@ -97,7 +100,7 @@ std::string ParseSlider(const json& step, StepAction& action)
     action = [path, value](engine::Engine& engine) {
         engine::Slider* slider = nullptr;
         std::string error = FindOn(engine, path, "slider", slider);
-        if (error.empty()) slider->SetValue(value);
+        if (error.empty() && !engine.Get<engine::ModalPanels>().Hides(slider->transform())) slider->SetValue(value);
         return error;
     };
     return {};
@@ -107,7 +110,7 @@ std::map<std::string, StepParser>& StepKinds()
 {
     static std::map<std::string, StepParser> kinds{
         {"stick", &ParseStick}, {"press", &ParsePress}, {"toggle", &ParseToggle}, {"slider", &ParseSlider},
-        {"walkTo", &ParseWalkTo}, {"ad", &ParseAdStep}};
+        {"walkTo", &ParseWalkTo}, {"ad", &ParseAdStep}, {"click", &ParseClick}, {"key", &ParseKey}};
     return kinds;
 }
 

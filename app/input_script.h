@@ -8,6 +8,8 @@
 //   {"at": 4, "toggle": "HUD/Settings/Sound", "value": false} set a toggle
 //   {"at": 4, "slider": "HUD/Settings/Music", "value": 0.5}   set a slider
 //   {"at": 5, "walkTo": "Game/BuyZones/Xray", "within": 0.5}  walk there by the stick (walk_to.h)
+//   {"at": 6, "click": [270, 480]}                          click in the window (window_steps.h)
+//   {"at": 7, "key": "Escape"}                              press a key in the window
 //
 // A malformed file (bad JSON, a step that is not an object, a missing or
 // negative "at", an unknown kind, a wrong value) fails to load. A step whose

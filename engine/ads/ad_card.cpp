@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/modal_panel.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ads {
@@ -57,7 +58,9 @@ AdCard* AdCard::Build(Engine& engine)
     Object* close = Element(engine, root->transform(), "Close", {420.0f, 820.0f}, {120.0f, 120.0f});
     close->AddComponent<Image>()->color = {0.85f, 0.25f, 0.25f, 1.0f};
     close->GetComponent<Image>()->sprite = "icon.close";
-    close->AddComponent<Button>()->onClick.Add(card, [card] { card->End(false); });
+    auto* closeButton = close->AddComponent<Button>();
+    closeButton->onClick.Add(card, [card] { card->End(false); });
+    root->AddComponent<ModalPanel>()->closeButton.Reset(closeButton);
     return card;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The windowed stand-in for a full-screen ad: a card on its own canvas that
 // covers the game for a few seconds of real time and then goes away, watched
-// to the end. Its close button ("AdCard/Close") ends it early, unwatched. It
+// to the end. Its close button ("AdCard/Close"), or Escape, ends it early, unwatched. It
 // lives across scene loads under the root object "AdCard".
 #include <functional>
 #include <memory>

@@ -1,7 +1,8 @@
 #pragma once
 // The windowed front-end of one engine: it opens the window, draws the scene
 // and the UI each frame, turns pointer and touch input into the on-screen
-// stick and widget presses, and paces frames. Game code never sees it.
+// stick and widget presses and the arrow keys and W, A, S, D into the stick,
+// and paces frames. Game code never sees it.
 //
 // A frame:  HandleEvents() → engine.Step(dt) → Draw() → [Screenshot()] → Present() gives the next dt.
 #include <filesystem>
@@ -10,13 +11,16 @@
 #include "engine/frontend/floating_stick.h"
 #include "engine/frontend/frame_builder.h"
 #include "engine/frontend/frame_pacer.h"
+#include "engine/frontend/key_stick.h"
 #include "engine/frontend/scene_renderer.h"
 #include "engine/frontend/window.h"
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace engine {
 class Engine;
+enum class WindowKey;
 }
 
 namespace engine::frontend {
@@ -30,7 +34,7 @@ public:
     Frontend& operator=(const Frontend&) = delete;
 
     // Takes the pending window events; false once the player closed the
-    // window or pressed Escape.
+    // window or pressed Escape with no panel open to close.
     bool HandleEvents();
     // Draws the engine's current state into the back buffer; widget clicks
     // reach the UI model here.
@@ -42,7 +46,12 @@ public:
 
 private:
     bool Handle(const SDL_Event& event);
+    bool HandleKey(const SDL_KeyboardEvent& key);
     void PointerDown(int pointer, glm::vec2 at);
+    void PointerUp(int pointer);
+    // An input script's click or key, queued as the window's own event.
+    void SendClick(glm::vec2 at);
+    void SendKey(WindowKey key, bool down);
 
     Engine& engine_;
     Window window_;
@@ -50,6 +59,7 @@ private:
     FrameBuilder frame_;
     FramePacer pacer_;
     FloatingStick stick_;
+    KeyStick keys_;
     LinkOpener links_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/modal_panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -13,9 +14,6 @@
 namespace engine::frontend {
 
 namespace {
-
-// An element shrunk below this many pixels is closed and neither drawn nor hit.
-constexpr float kVisibleScale = 1e-3f;
 
 // Widgets, and pictures (panels, backdrops): a press on them is not a press on the floor.
 bool TakesPointer(const Object& o)
@@ -30,52 +28,82 @@ bool TakesPointer(const Object& o)
 
 }  // namespace
 
-void UiLayout::Build(const Engine& engine, glm::vec2 windowSize)
+void UiLayout::Build(Engine& engine, glm::vec2 windowSize)
 {
     elements_.clear();
     canvases_.clear();
+    openPanels_.clear();
+    panels_ = &engine.Get<ModalPanels>();
+    for (const Ref<ModalPanel>& panel : panels_->live())
+        if (panel && panel->isOpen()) openPanels_.push_back(panel.get());
     for (Component* c : engine.components())
         if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->isLive()) canvases_.push_back(canvas);
     // An insertion sort: stable like std::stable_sort, but with no buffer to allocate.
     const auto bySortOrder = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
     for (auto it = canvases_.begin(); it != canvases_.end(); ++it)
         std::rotate(std::upper_bound(canvases_.begin(), it, *it, bySortOrder), it, it + 1);
-    for (const Canvas* canvas : canvases_) {
-        const CanvasFit fit = FitCanvas(canvas->referenceResolution, windowSize);
-        const glm::vec3 s = canvas->transform().localScale();
-        AddChildren(canvas->object(), {canvas->referenceResolution * 0.5f, canvas->referenceResolution, {s.x, s.y}},
-                    fit);
-    }
+    for (const Canvas* canvas : canvases_) LayOutCanvas(*canvas, FitCanvas(canvas->referenceResolution, windowSize));
 }
 
-void UiLayout::AddChildren(const Object& parent, const Frame& frame, const CanvasFit& fit)
+void UiLayout::LayOutCanvas(const Canvas& canvas, const CanvasFit& fit)
 {
-    for (const Transform* child : parent.transform().children()) {
-        Object& o = child->object();
-        if (!o.activeSelf() || o.GetComponent<Canvas>()) continue;
-        const auto* rect = o.GetComponent<RectTransform>();
-        const glm::vec3 local = child->localScale();
-        const glm::vec2 offset = (rect ? rect->anchoredPosition : glm::vec2(0.0f)) +
-                                 glm::vec2(child->localPosition().x, child->localPosition().y);
-        const glm::vec2 anchor = rect ? rect->anchor : glm::vec2(0.5f);
-        Frame f;
-        f.scale = frame.scale * glm::vec2(local.x, local.y);
-        f.centre = frame.centre + (anchor - 0.5f) * frame.size * frame.scale + offset * frame.scale;
-        f.size = rect ? rect->sizeDelta : frame.size;
-        if (std::abs(f.scale.x) < kVisibleScale || std::abs(f.scale.y) < kVisibleScale) continue;
-        // A plain object groups its children over its parent's rectangle.
-        if (!rect) {
-            AddChildren(o, f, fit);
-            continue;
+    const size_t first = elements_.size();
+    deferred_.clear();
+    deferring_ = true;
+    AddChildren(canvas.object(), RootFrame(canvas), fit);
+    deferring_ = false;
+    const auto below = [this](const Deferred& a, const Deferred& b) { return panels_->Below(*a.panel, *b.panel); };
+    for (auto it = deferred_.begin(); it != deferred_.end(); ++it)
+        std::rotate(std::upper_bound(deferred_.begin(), it, *it, below), it, it + 1);
+    const ModalPanel* top = nullptr;
+    size_t topFirst = elements_.size();
+    for (const Deferred& d : deferred_) {
+        if (d.panel != top) {
+            top = d.panel;
+            topFirst = elements_.size();
         }
-        // Children are placed against the unscaled size; the scale is applied once.
-        const glm::vec2 half = f.size * glm::abs(f.scale) * 0.5f;
-        const glm::vec2 topLeft = fit.ToWindow(f.centre + glm::vec2(-half.x, half.y));
-        const glm::vec2 bottomRight = fit.ToWindow(f.centre + glm::vec2(half.x, -half.y));
-        elements_.push_back({&o, topLeft, bottomRight,
-                             std::min(std::abs(f.scale.x), std::abs(f.scale.y)) * fit.pixelsPerUnit, TakesPointer(o)});
-        AddChildren(o, f, fit);
+        AddChild(*d.part, d.parentFrame, fit);
     }
+    // A canvas that is itself the panel has nothing behind it.
+    if (!top || OpenPanelOf(canvas.object())) return;
+    for (size_t i = first; i < topFirst; ++i) elements_[i].behindPanel = true;
+}
+
+void UiLayout::AddChildren(const Object& parent, const CanvasFrame& frame, const CanvasFit& fit)
+{
+    for (const Transform* child : parent.transform().children()) AddChild(*child, frame, fit);
+}
+
+void UiLayout::AddChild(const Transform& child, const CanvasFrame& parentFrame, const CanvasFit& fit)
+{
+    Object& o = child.object();
+    if (!o.activeSelf() || o.GetComponent<Canvas>()) return;
+    if (deferring_ && !openPanels_.empty())
+        if (const ModalPanel* panel = OpenPanelOf(o)) {
+            deferred_.push_back({panel, &child, parentFrame});
+            return;
+        }
+    const CanvasFrame f = ChildFrame(parentFrame, child);
+    if (f.shrunk()) return;
+    // A plain object groups its children over its parent's rectangle.
+    if (!o.GetComponent<RectTransform>()) {
+        AddChildren(o, f, fit);
+        return;
+    }
+    // Children are placed against the unscaled size; the scale is applied once.
+    const glm::vec2 half = f.halfExtent();
+    const glm::vec2 topLeft = fit.ToWindow(f.centre + glm::vec2(-half.x, half.y));
+    const glm::vec2 bottomRight = fit.ToWindow(f.centre + glm::vec2(half.x, -half.y));
+    elements_.push_back({&o, topLeft, bottomRight,
+                         std::min(std::abs(f.scale.x), std::abs(f.scale.y)) * fit.pixelsPerUnit, TakesPointer(o)});
+    AddChildren(o, f, fit);
+}
+
+const ModalPanel* UiLayout::OpenPanelOf(const Object& o) const
+{
+    for (const ModalPanel* panel : openPanels_)
+        if (panel->IsPart(o)) return panel;
+    return nullptr;
 }
 
 bool UiLayout::BlocksPointer(glm::vec2 windowPoint) const

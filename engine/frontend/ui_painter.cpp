@@ -203,7 +203,7 @@ void UiPainter::Paint(Engine& engine, const UiLayout& layout, glm::vec2 windowSi
 
 void UiPainter::Interact(const UiElement& e)
 {
-    if (!e.blocksPointer) return;
+    if (!e.blocksPointer || e.behindPanel) return;
     const glm::vec2 size = glm::max(e.size(), glm::vec2(1.0f));
     ImGui::PushID(e.object);
     ImGui::SetCursorScreenPos(Im(e.min));

@@ -10,8 +10,8 @@ namespace engine {
 
 class Button : public Component {
 public:
-    // Presses only while live, interactable and not shrunk to nothing with
-    // its panel, as a pointer would.
+    // Presses only while live, interactable, not shrunk to nothing with its
+    // panel and not hidden behind an open modal panel, as a pointer would.
     void Press();
     void PointerDown();
 
@@ -19,6 +19,9 @@ public:
     SceneActions clickActions;
     Listeners<> onPointerDown;
     bool interactable = true;
+
+private:
+    bool TakesPress() const;
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include <cmath>
 
 #include "engine/content/component_registry.h"
+#include "engine/core/engine.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/modal_panel.h"
 #include "engine/ui/toggle.h"
 
 namespace engine {
@@ -22,16 +24,21 @@ bool Shown(const Transform& t)
 
 }  // namespace
 
+bool Button::TakesPress() const
+{
+    return isLive() && interactable && !engine().Get<ModalPanels>().Hides(transform());
+}
+
 void Button::Press()
 {
-    if (!isLive() || !interactable || !Shown(transform())) return;
+    if (!TakesPress() || !Shown(transform())) return;
     onClick.Notify();
     clickActions.Run();
 }
 
 void Button::PointerDown()
 {
-    if (isLive() && interactable) onPointerDown.Notify();
+    if (TakesPress()) onPointerDown.Notify();
 }
 
 void Toggle::SetIsOn(bool on)

@@ -25,11 +25,14 @@ std::string Claim(int day) { return "HUD/Calendar/Window/Days/Day" + std::to_str
 
 class DailyRewardsRun : public ::testing::Test {
 protected:
-    // A run of 12 s from `now`, pressing each path in turn from 7 s on.
+    // A run from `now` that presses each path in turn and ends a second after
+    // the last. Before them the offline earnings panel, which a return opens
+    // over the HUD, is claimed once its button shows.
     json Play(const std::string& now, const std::vector<std::string>& presses = {})
     {
         json steps = json::array();
-        double at = 7.0;
+        if (!presses.empty()) steps.push_back({{"at", 13.5}, {"press", "HUD/Offline/Claim"}});
+        double at = presses.empty() ? 11.0 : 14.0;
         for (const std::string& path : presses) {
             steps.push_back({{"at", at}, {"press", path}});
             at += 0.5;
@@ -40,8 +43,8 @@ protected:
         game_process::SpawnOptions options;
         options.errors = dir.path() / "errors.txt";
         const int code = game_process::Wait(game_process::Spawn(
-            game_process::HeadlessArgs({"--data-dir", data.string(), "--seconds", "12", "--now", now, "--input",
-                                        script.string(), "--report", report.string()}),
+            game_process::HeadlessArgs({"--data-dir", data.string(), "--seconds", std::to_string(at + 1.0), "--now",
+                                        now, "--input", script.string(), "--report", report.string()}),
             options));
         EXPECT_EQ(code, 0) << ReadText(dir.path() / "errors.txt");
         return ReadJson(report);
@@ -113,7 +116,7 @@ TEST_F(DailyRewardsRun, EachDayOpensInTurnEachClaimCreditsOnceAndEveryWeekStarts
     EXPECT_EQ(r["calendar"]["available"], Days({1, 2}));
     EXPECT_EQ(r["calendar"]["claimedNormal"], Days({1, 2}));
     EXPECT_EQ(Held(r, "item.moneyBag"), 4);
-    EXPECT_EQ(r["wallet"]["money"], money + 100) << "day 2's premium is used at once";
+    EXPECT_EQ(r["wallet"]["money"], money + r["offline"]["amount"].get<int>() + 100) << "day 2's premium is used at once";
 
     r = Play("2027-01-11T10:00:00Z", {kCalendarIcon, Claim(1)});
     EXPECT_EQ(Anchor(), WeeksLater(anchor, 1));

@@ -6,7 +6,10 @@
 
 #include "app/input_script.h"
 #include "engine/input/joystick.h"
+#include "engine/input/window_input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/modal_panel.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/temp_dir.h"
@@ -32,6 +35,9 @@ TEST(InputScriptParse, MalformedStepsAreRefusedNamingTheStep)
         {R"([{"at": 0, "press": "A", "slider": "B", "value": 1}])", "more than one kind"},
         {R"([{"at": 0, "ad": "maybe"}])", "\"ad\" needs one of"},
         {R"([{"at": 0, "ad": true}])", "\"ad\" needs one of"},
+        {R"([{"at": 0, "click": [270]}])", "\"click\" needs [x, y] window pixels"},
+        {R"([{"at": 0, "key": "Tab"}])", "\"key\" needs one of Escape, Up, Down, Left, Right, W, A, S, D"},
+        {R"([{"at": 0, "key": "Up", "down": 1}])", "\"down\" needs true or false"},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
@@ -102,6 +108,54 @@ TEST_F(InputScriptRun, AMissingObjectOrWidgetFailsNamingTheStep)
     EXPECT_NE(script.ApplyDue(engine, 1).find("step 2 (slider) at 1.0 s: no object at \"HUD/Nope\""), std::string::npos);
 }
 
+TEST_F(InputScriptRun, ClicksAndKeysGoToTheWindowAndWithoutOneFailNamingTheStep)
+{
+    const char* text = R"([
+        {"at": 0, "click": [270, 480.5]},
+        {"at": 1, "key": "Escape"},
+        {"at": 2, "key": "W", "down": true},
+        {"at": 3, "key": "W", "down": false}])";
+    InputScript headless = Script(text);
+    EXPECT_NE(headless.ApplyDue(engine, 0).find("step 1 (click) at 0.0 s: a click needs a window"), std::string::npos);
+    EXPECT_NE(headless.ApplyDue(engine, 1).find("step 2 (key) at 1.0 s: a key needs a window"), std::string::npos);
+
+    std::vector<glm::vec2> clicks;
+    std::vector<std::pair<engine::WindowKey, bool>> keys;
+    engine.Get<engine::WindowInput>().SetHandlers({[&](glm::vec2 at) { clicks.push_back(at); },
+                                                   [&](engine::WindowKey key, bool down) { keys.emplace_back(key, down); }});
+    InputScript windowed = Script(text);
+    EXPECT_EQ(windowed.ApplyDue(engine, 3), "");
+    EXPECT_EQ(clicks, (std::vector<glm::vec2>{{270.0f, 480.5f}}));
+    using engine::WindowKey;
+    EXPECT_EQ(keys, (std::vector<std::pair<WindowKey, bool>>{
+                        {WindowKey::Escape, true}, {WindowKey::Escape, false}, {WindowKey::W, true}, {WindowKey::W, false}}));
+}
+
+TEST_F(InputScriptRun, AWidgetBehindAnOpenPanelIsLeftAsAClickWouldLeaveIt)
+{
+    engine::Object* hud = engine.CreateObject("HUD");
+    hud->AddComponent<engine::Canvas>();
+    int presses = 0;
+    engine.CreateObject("Go", &hud->transform())->AddComponent<engine::Button>()->onClick.Add(nullptr, [&] { ++presses; });
+    auto* toggle = engine.CreateObject("Sound", &hud->transform())->AddComponent<engine::Toggle>();
+    auto* slider = engine.CreateObject("Music", &hud->transform())->AddComponent<engine::Slider>();
+    engine::Object* panel = engine.CreateObject("RateUs", &hud->transform());
+    panel->AddComponent<engine::ModalPanel>();
+    const char* text = R"([
+        {"at": 0, "press": "HUD/Go"},
+        {"at": 0, "toggle": "HUD/Sound", "value": false},
+        {"at": 0, "slider": "HUD/Music", "value": 0.25}])";
+    EXPECT_EQ(Script(text).ApplyDue(engine, 0), "");
+    EXPECT_EQ(presses, 0);
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+    panel->SetActive(false);
+    EXPECT_EQ(Script(text).ApplyDue(engine, 0), "");
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+}
+
 TEST_F(InputScriptRun, NewKindsCanJoin)
 {
     int waves = 0;
@@ -156,10 +210,11 @@ TEST_F(ScriptedHeadlessRun, HoldingTheStickWalksThePlayerForward)
 
 TEST_F(ScriptedHeadlessRun, ButtonsOpenPanelsAndBadScriptsFail)
 {
-    const json report = Run(R"([{"at": 7, "press": "HUD/SettingsButton"}, {"at": 7, "press": "HUD/ShopButton"}])", "9");
-    EXPECT_EQ(report["panelsOpen"], json({"Shop"}));
+    const json report = Run(R"([{"at": 7, "press": "HUD/SettingsButton"}, {"at": 7.5, "press": "HUD/ShopButton"}])", "9");
     EXPECT_TRUE(report["settings"]["panelOpen"]);
+    EXPECT_EQ(report["panelsOpen"], json::array()) << "the shop button lies behind the open settings panel";
     EXPECT_EQ(report["incomeMultiplier"], 0);
+    EXPECT_EQ(Run(R"([{"at": 7, "press": "HUD/ShopButton"}])", "9")["panelsOpen"], json({"Shop"}));
     int code = 0;
     Run(R"([{"at": 7, "press": "HUD/Nowhere"}])", "8", &code);
     EXPECT_EQ(code, 1);

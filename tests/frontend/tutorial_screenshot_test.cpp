@@ -35,8 +35,8 @@ struct Rect {
     int x0, y0, x1, y1;
 };
 
-// The banner on the 540 x 960 window, a few pixels in from its edges.
-constexpr Rect kBanner{90, 280, 450, 340};
+// The banner under the counters on the 540 x 960 window, a few pixels in from its edges.
+constexpr Rect kBanner{90, 75, 450, 140};
 // Around the player, who stays in the middle of the picture.
 constexpr Rect kAroundPlayer{170, 460, 370, 680};
 

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/modal_panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -130,6 +131,41 @@ TEST_F(UiClicks, APanelOverAButtonTakesTheClickAndAClosedPanelNone)
     Click(OnScreen({0.0f, 0.0f}));
     EXPECT_EQ(closePresses, 1);
     EXPECT_EQ(coveredPresses, 1);
+}
+
+TEST_F(UiClicks, AnOpenModalPanelAloneTakesClicksAndTheOneOpenedLaterIsOnTop)
+{
+    // A panel with no backdrop: the HUD around it stays in view but takes no click.
+    auto* trophy = Add<engine::Button>(hud, "Trophy", {400.0f, 700.0f}, {110.0f, 110.0f});
+    auto* rating = Add<engine::Image>(hud, "RateUs", {0.0f, 0.0f}, {800.0f, 600.0f});
+    rating->object().AddComponent<engine::ModalPanel>();
+    auto* later = Add<engine::Button>(&rating->object(), "Later", {-200.0f, -200.0f}, {300.0f, 100.0f});
+    int trophyPresses = 0, laterPresses = 0, offerPresses = 0;
+    trophy->onClick.Add(this, [&] { ++trophyPresses; });
+    later->onClick.Add(this, [&] { ++laterPresses; });
+    engine.Step(1.0f / 60.0f);
+
+    Click(OnScreen({400.0f, 700.0f}));
+    EXPECT_EQ(trophyPresses, 0) << "the trophy behind the open prompt";
+    EXPECT_TRUE(builder->layout().BlocksPointer(OnScreen({400.0f, 700.0f}))) << "nor does a press there walk";
+    Click(OnScreen({-200.0f, -200.0f}));
+    EXPECT_EQ(laterPresses, 1);
+
+    // Opened later but earlier in the tree, the offer still draws and clicks on top.
+    auto* offer = Add<engine::Button>(hud, "SpecialOffer", {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    offer->object().AddComponent<engine::ModalPanel>();
+    offer->transform().SetAsFirstSibling();
+    offer->onClick.Add(this, [&] { ++offerPresses; });
+    engine.Step(1.0f / 60.0f);
+    Click(OnScreen({-200.0f, -200.0f}));
+    EXPECT_EQ(offerPresses, 1);
+    EXPECT_EQ(laterPresses, 1);
+
+    offer->object().SetActive(false);
+    rating->object().SetActive(false);
+    engine.Step(1.0f / 60.0f);
+    Click(OnScreen({400.0f, 700.0f}));
+    EXPECT_EQ(trophyPresses, 1) << "with no panel open";
 }
 
 }  // namespace

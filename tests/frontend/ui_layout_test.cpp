@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/modal_panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -163,6 +167,48 @@ TEST_F(UiLayoutTest, WidgetsAndPicturesTakeThePointerButLabelsAndTheFloorDoNot)
     };
     const auto fit = engine::frontend::FitCanvas({1080.0f, 1920.0f}, kPortrait);
     for (const Case& c : cases) EXPECT_EQ(layout.BlocksPointer(fit.ToWindow(c.canvasPoint)), c.blocks) << c.what;
+}
+
+TEST_F(UiLayoutTest, OpenPanelsDrawAboveTheRestInOpeningOrderAndWhatIsBelowTakesNoClicks)
+{
+    engine::Object* rating = Add(canvas, "RateUs", {0.0f, 0.0f}, {800.0f, 600.0f});
+    engine::Object* later = Add(rating, "Later", {0.0f, -200.0f}, {300.0f, 100.0f});
+    rating->AddComponent<engine::ModalPanel>();
+    // The offer lists its parts: its menu icon stays in the HUD.
+    engine::Object* offer = engine.CreateObject("SpecialOffer", &canvas->transform());
+    engine::Object* icon = Add(offer, "Button", {400.0f, 700.0f}, {110.0f, 110.0f});
+    engine::Object* offerWindow = Add(offer, "Close", {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    offer->AddComponent<engine::ModalPanel>()->parts = {engine::Ref<engine::Transform>(&offerWindow->transform())};
+    engine::Object* banner = Add(canvas, "Quest", {0.0f, 600.0f}, {760.0f, 150.0f});
+    engine.Step(1.0f / 60.0f);
+    // The rating prompt, first in the tree, pops up again after the offer.
+    rating->transform().SetLocalScale(glm::vec3(0.0f));
+    engine.Step(1.0f / 60.0f);
+    rating->transform().SetLocalScale(glm::vec3(1.0f));
+    engine.Step(1.0f / 60.0f);
+    const auto drawn = [this] {
+        std::vector<std::pair<const engine::Object*, bool>> out;
+        for (const UiElement& e : layout.elements()) out.emplace_back(e.object, e.behindPanel);
+        return out;
+    };
+    using Drawn = std::vector<std::pair<const engine::Object*, bool>>;
+    Build();
+    EXPECT_EQ(drawn(), (Drawn{{icon, true}, {banner, true}, {offerWindow, true}, {rating, false}, {later, false}}));
+
+    rating->SetActive(false);
+    Build();
+    EXPECT_EQ(drawn(), (Drawn{{icon, true}, {banner, true}, {offerWindow, false}}));
+}
+
+TEST_F(UiLayoutTest, APanelThatIsAWholeCanvasHasNothingBehindIt)
+{
+    engine::Object* card = MakeCanvas(1000);
+    engine::Object* close = Add(card, "Close", {400.0f, 800.0f}, {120.0f, 120.0f});
+    card->AddComponent<engine::ModalPanel>();
+    engine::Object* counter = Add(canvas, "Money", {0.0f, 800.0f}, {200.0f, 90.0f});
+    Build();
+    EXPECT_FALSE(Find(close)->behindPanel);
+    EXPECT_FALSE(Find(counter)->behindPanel) << "a panel holds its own canvas only";
 }
 
 }  // namespace
