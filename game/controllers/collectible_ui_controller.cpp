@@ -1,13 +1,10 @@
 #include "game/controllers/collectible_ui_controller.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "engine/content/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/storage/prefs.h"
 #include "game/utilities/events.h"
+#include "game/utilities/saturating_add.h"
 #include "game/vibration.h"
 
 namespace game {
@@ -17,14 +14,6 @@ REGISTER_COMPONENT(CollectibleUIController);
 namespace {
 
 engine::Prefs& Store() { return engine::Engine::Current().Get<engine::Prefs>(); }
-
-// Balances never wrap: a sum past the 32-bit range stops at its edge.
-int SaturatingAdd(int balance, int value)
-{
-    const std::int64_t sum = static_cast<std::int64_t>(balance) + value;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
-}
 
 void Show(const CollectibleAttributes& record, const std::string& text)
 {

@@ -13,6 +13,7 @@
 #include "game/utilities/events.h"
 #include "game/utilities/localize.h"
 #include "game/utilities/pop_panel.h"
+#include "game/utilities/saturating_add.h"
 
 namespace game {
 
@@ -128,7 +129,7 @@ void InventoryController::AddItem(const ItemData* data, int amount)
 {
     if (!data) return;
     const auto held = std::find_if(Items.begin(), Items.end(), [data](const auto& entry) { return entry->Data == data; });
-    if (held != Items.end()) (*held)->Amount += amount;
+    if (held != Items.end()) (*held)->Amount = SaturatingAdd((*held)->Amount, amount);
     else Items.push_back(std::make_shared<Item>(Item{data, amount}));
     redDot->SetActive(true);
     UpdateUI();

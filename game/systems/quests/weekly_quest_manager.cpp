@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 
 #include "engine/clock/clock.h"
 #include "engine/content/component_registry.h"
@@ -14,6 +13,7 @@
 #include "game/systems/quests/weekly_quest_tab_item.h"
 #include "game/systems/quests/weekly_quest_ui_item.h"
 #include "game/utilities/events.h"
+#include "game/utilities/saturating_add.h"
 
 namespace game {
 
@@ -24,12 +24,6 @@ namespace {
 using Days = std::chrono::days;
 
 constexpr auto kWeek = Days(WeeklyQuestManager::kDays);
-
-int SaturatingAdd(int a, int b)
-{
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 long long LocalDayNumber(std::chrono::system_clock::time_point utc, std::chrono::minutes offset)
 {
