@@ -1,5 +1,7 @@
 #include "game/systems/offers/timed_boost.h"
 
+#include <optional>
+
 #include "engine/core/engine.h"
 #include "game/systems/offers/rewarded_manager.h"
 #include "game/utilities/events.h"
@@ -23,6 +25,9 @@ void TimedBoost::OnDisabled()
 void TimedBoost::GiveReward(const std::string& rewardId)
 {
     if (!Owns(rewardId)) return;
+    // A claim before the saved boost is restored takes the saved time first:
+    // the claim then does what it does during a boost, whichever came first.
+    if (!isOn) RestoreEarly();
     if (isOn) {
         ClaimWhileOn();
         return;
@@ -42,6 +47,13 @@ void TimedBoost::SetRemainingTimer(const std::string& id, float time)
         return;
     }
     Begin(time);
+}
+
+void TimedBoost::RestoreEarly()
+{
+    RewardedManager* manager = RewardedManager::Instance.get();
+    if (!manager) return;
+    if (const std::optional<float> saved = manager->TakeUnannounced(rewardedAttributes.title)) Begin(*saved);
 }
 
 void TimedBoost::RefreshTimeRewarded(const std::string& rewardId)
