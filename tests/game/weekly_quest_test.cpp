@@ -208,13 +208,25 @@ TEST_F(WeeklyQuestTest, ARowAndAChestEachPayOnceAndTheStarIconEndsAtItsOwnSize)
     EXPECT_FALSE(run.Shown(chest));
     EXPECT_TRUE(run.Shown(std::string(kBoard) + "/Chest0/Check"));
     EXPECT_FALSE(run.Shown("Quests/MenuButton/RedDot"));
-    EXPECT_EQ(granted, (std::vector<std::string>{"item.moneyBag", "item.moneyBag x100", "item.moneyBag"}));
+    // Money is used at once: only ticket packs are kept by the count of their Value.
+    EXPECT_EQ(granted, (std::vector<std::string>{"item.moneyBag", "item.moneyBag", "item.moneyBag"}));
     EXPECT_EQ(run.Saved()["claimedRewards"][0], true);
 
     run.Steps(120);
     EXPECT_EQ(run.engine.Find(std::string(kBoard) + "/StarIcon")->transform().localScale(), base);
     Events::AddItemAndUseEvent.Remove(&granted, 1);
     Events::AddItemEvent.Remove(&granted, 1);
+}
+
+TEST_F(WeeklyQuestTest, AChestShowsWhatItsRewardIsWorthAndNoCountForARide)
+{
+    BoardRun run({});
+    run.Press("Quests/MenuButton");
+    const std::string chests = std::string(kBoard) + "/Chest";
+    EXPECT_EQ(run.TextOf(chests + "2/Reward/Amount"), "100");
+    EXPECT_TRUE(run.Shown(chests + "2/Reward/Amount"));
+    EXPECT_TRUE(run.Shown(chests + "3/Reward"));
+    EXPECT_FALSE(run.Shown(chests + "3/Reward/Amount"));
 }
 
 TEST_F(WeeklyQuestTest, StarsPastTheBarReadItsMaximumAndOpenEveryChestTheyReach)
