@@ -10,6 +10,7 @@
 #include "game/controllers/collectible_ui_controller.h"
 #include "game/controllers/player_controller.h"
 #include "game/controllers/rate_us_controller.h"
+#include "game/controllers/rate_us_request.h"
 #include "game/managers/audio_manager.h"
 #include "game/systems/buy/buy_manager.h"
 #include "game/utilities/events.h"
@@ -113,6 +114,7 @@ void BuyController::ShowBought()
 void BuyController::ShowRateUs()
 {
     if (RateUsController::instance) RateUsController::instance->ShowRateUs();
+    else engine().Get<RateUsRequest>().Ask();
 }
 
 void BuyController::ShowMechanicEvent(std::string mechanicName) { Events::ShowMechanicEvent.Raise(mechanicName); }
