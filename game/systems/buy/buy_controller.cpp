@@ -19,7 +19,10 @@
 
 namespace game {
 
-REGISTER_COMPONENT(BuyController);
+// After every other part of the scene: a bought zone runs its bought actions
+// in its wake, and what they reach (stations, the HUD's panels, the rating
+// prompt, the menu icons' listeners) is then awake as during play.
+REGISTER_COMPONENT_ORDERED(BuyController, 100);
 
 namespace {
 
