@@ -7,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/storage/prefs.h"
 #include "engine/tweens/transform_tweens.h"
+#include "game/controllers/rate_us_request.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void RateUsController::Wake()
 {
     if (!instance) instance.Reset(this);
     url = androidURL;
+    if (instance.get() == this && engine().Get<RateUsRequest>().Take()) ShowRateUs();
 }
 
 void RateUsController::ShowRateUs()

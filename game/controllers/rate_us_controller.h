@@ -3,7 +3,8 @@
 // zones' scene actions until it is answered. Four or five stars open the
 // store page with the device's link handler; fewer show the thank-you panel
 // and close the prompt a moment later. Either answer stores "RateUs" and
-// ends the prompt for good; the later button only closes it.
+// ends the prompt for good; the later button only closes it. Asked for
+// before it woke (a bought zone asks in its own wake), it opens as it wakes.
 #include <string>
 #include <string_view>
 #include <vector>

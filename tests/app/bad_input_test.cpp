@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "../engine/temp_dir.h"
 
@@ -158,5 +162,64 @@ TEST_F(BadInputRun, AnOfferCycleWithOneMoneyZoneIsALoadError)
     EXPECT_EQ(o.code, 1);
     EXPECT_NE(o.err.find("the offer cycle needs two money zones in moneyObjects"), std::string::npos) << o.err;
 }
+
+struct RewardCase {
+    const char* name;
+    const char* file;
+    std::function<void(json&)> edit;
+    std::vector<std::string> errors;
+};
+
+class BadReward : public BadInputRun, public ::testing::WithParamInterface<RewardCase> {};
+
+// Each error names the scene, the object, the component and the field.
+TEST_P(BadReward, IsALoadError)
+{
+    const RewardCase& c = GetParam();
+    CopyContent();
+    EditContent(c.file, c.edit);
+    const Outcome o = Run("--headless --seconds 8");
+    EXPECT_EQ(o.code, 1);
+    for (const std::string& error : c.errors) EXPECT_NE(o.err.find(error), std::string::npos) << error << "\n" << o.err;
+}
+
+void DropFromCatalogue(json& scene, const std::string& item)
+{
+    json& items = scene["objects"][0]["components"][0]["allItems"];
+    items.erase(std::remove(items.begin(), items.end(), item), items.end());
+}
+
+json& ChestOf(json& board, const std::string& name)
+{
+    for (json& child : board["children"][0]["children"])
+        if (child["name"] == name)
+            for (json& component : child["components"])
+                if (component["type"] == "WeeklyQuestStarUiItem") return component;
+    throw std::runtime_error("no chest " + name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, BadReward,
+    ::testing::Values(
+        RewardCase{"CalendarItemOutsideTheCatalogue", "scenes/game.json",
+                   [](json& j) { DropFromCatalogue(j, "item.moneyCase"); },
+                   {"scenes/game.json: HUD/Calendar: DailyLoginController: weeklyRewards[4].normalReward: "
+                    "\"item.moneyCase\" is not in the game manager's allItems"}},
+        RewardCase{"QuestAndChestItemsOutsideTheCatalogue", "scenes/game.json",
+                   [](json& j) { DropFromCatalogue(j, "item.ticketPack"); },
+                   {"HUD/Quests: WeeklyQuestManager: allQuestSOs: CleaningQuest's reward: \"item.ticketPack\" is not in",
+                    "HUD/Quests/Board/Chest1: WeeklyQuestStarUiItem: reward: \"item.ticketPack\" is not in"}},
+        RewardCase{"CalendarKeepsNone", "templates/calendar/calendar.json",
+                   [](json& j) { j["components"][0]["weeklyRewards"][2]["premiumItemAmount"] = 0; },
+                   {"HUD/Calendar: DailyLoginController: weeklyRewards[2].premiumReward: keeps 0 of "
+                    "\"item.hoverboard\" in the inventory"}},
+        RewardCase{"QuestKeepsMoneyAsACount", "data/weekly_quests.json", [](json& j) { j[0]["isInventoryItem"] = true; },
+                   {"HUD/Quests: WeeklyQuestManager: allQuestSOs: CheckInQuest's reward: kept in the inventory, "
+                    "\"item.moneyBag\" would add its Value (100) as a count"}},
+        RewardCase{"ChestKeepsARideOfNone", "templates/quests/quest_board.json",
+                   [](json& j) { ChestOf(j, "Chest3")["isInventoryItem"] = true; },
+                   {"HUD/Quests/Board/Chest3: WeeklyQuestStarUiItem: reward: kept in the inventory, "
+                    "\"item.hoverboard\" would add its Value (0)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -131,6 +131,25 @@ TEST_F(DailyRewardsRun, EachDayOpensInTurnEachClaimCreditsOnceAndEveryWeekStarts
     EXPECT_EQ(r["calendar"]["claimedPremium"], Days({}));
 }
 
+// Every item the calendar gives is in the hub's own catalogue, so a restart
+// keeps all of them.
+TEST_F(DailyRewardsRun, EveryItemOfAWeeksClaimsIsStillHeldAfterARestart)
+{
+    Install();
+    std::vector<std::string> presses = {kCalendarIcon};
+    for (int day = 1; day <= 7; ++day) presses.push_back(Claim(day));
+    const json claimed = Play("2027-01-10T12:00:00Z", presses);
+    ASSERT_EQ(claimed["calendar"]["claimedNormal"], Days({1, 2, 3, 4, 5, 6, 7}));
+    // The first-run gift, then the kept rewards in the order they first came.
+    const json held = json::array({{{"item", "item.moneyPouch"}, {"amount", 0}},
+                                   {{"item", "item.moneyBag"}, {"amount", 7}},
+                                   {{"item", "item.ticketPack"}, {"amount", 7}},
+                                   {{"item", "item.hoverboard"}, {"amount", 4}},
+                                   {{"item", "item.moneyCase"}, {"amount", 4}}});
+    EXPECT_EQ(claimed["inventory"], held);
+    EXPECT_EQ(Play("2027-01-10T12:00:00Z")["inventory"], held);
+}
+
 TEST_F(DailyRewardsRun, AClockSetBackOpensNothingAndMovesNothing)
 {
     Install();

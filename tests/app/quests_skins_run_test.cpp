@@ -29,18 +29,18 @@ class QuestsSkinsRun : public ::testing::Test {
 protected:
     QuestsSkinsRun() { setenv("TZ", "UTC", 1); }
 
-    // A run of `seconds` from `now` playing `steps`.
-    json Play(const std::string& now, const json& steps, double seconds = 12)
+    // A run of `seconds` from `now` playing `steps`, with frames of `dt` when given.
+    json Play(const std::string& now, const json& steps, double seconds = 12, const std::string& dt = "")
     {
         const auto script = dir.path() / "script.json";
         std::ofstream(script) << steps.dump();
         std::filesystem::remove(report);
         game_process::SpawnOptions options;
         options.errors = dir.path() / "errors.txt";
-        const int code = game_process::Wait(game_process::Spawn(
-            game_process::HeadlessArgs({"--data-dir", data.string(), "--seconds", std::to_string(seconds), "--now", now,
-                                        "--input", script.string(), "--report", report.string()}),
-            options));
+        std::vector<std::string> args = {"--data-dir", data.string(), "--seconds", std::to_string(seconds), "--now", now,
+                                         "--input",    script.string(), "--report", report.string()};
+        if (!dt.empty()) args.insert(args.end(), {"--dt", dt});
+        const int code = game_process::Wait(game_process::Spawn(game_process::HeadlessArgs(args), options));
         EXPECT_EQ(code, 0) << ReadText(dir.path() / "errors.txt");
         return ReadJson(report);
     }
@@ -75,12 +75,6 @@ protected:
         week["activeQuests"] = kept;
         return week;
     }
-    static int Bought(const json& report)
-    {
-        int n = 0;
-        for (const json& zone : report["buyZones"]) n += zone["bought"].get<bool>() ? 1 : 0;
-        return n;
-    }
 
     testing_support::TempDir dir;
     const std::filesystem::path data = dir.path() / "data";
@@ -91,7 +85,7 @@ TEST_F(QuestsSkinsRun, QuestsCountThePlayTheirClaimsPayOnceAndANewWeekStartsAfre
 {
     json r = OpeningMinutes(kMonday, 600);
     EXPECT_EQ(Row(r, "CheckInQuest-0")["current"], r["stations"]["register"]["checkedIn"]);
-    EXPECT_EQ(Row(r, "BuyZoneQuest-0")["current"].get<int>(), Bought(r));
+    EXPECT_EQ(Row(r, "ReturnQuest-0")["current"], 1) << "each start counts";
     EXPECT_EQ(Row(r, "CleaningQuest-0")["current"], r["patchesCleaned"]);
     EXPECT_GE(Row(r, "CleaningQuest-0")["current"].get<int>(), 3);
     EXPECT_EQ(StoredPrefs(data).count("ShowWeekly"), 1u) << "the x-ray zone reveals the board";
@@ -108,7 +102,8 @@ TEST_F(QuestsSkinsRun, QuestsCountThePlayTheirClaimsPayOnceAndANewWeekStartsAfre
     r = Press("2027-01-05T09:00:00Z", {kQuestIcon, RowClaim("CheckInQuest-0"), "HUD/Quests/Board/Chest0/Claim"});
     EXPECT_EQ(r["wallet"]["money"], money + 200) << "nothing pays twice after a restart";
     EXPECT_EQ(r["quests"]["stars"], 20);
-    EXPECT_EQ(Row(r, "BuyZoneQuest-0")["current"].get<int>(), Bought(r));
+    EXPECT_EQ(Row(r, "ReturnQuest-0")["current"], 3);
+    EXPECT_EQ(Row(r, "ReturnQuest-1")["current"], 1) << "a row counts from its own day";
     EXPECT_EQ(ReadJson(data / kQuestFile)["startDate"], "2027-01-04T00:00:00.0000000+00:00");
 
     r = Press("2027-01-11T09:00:00Z", {});
@@ -117,6 +112,48 @@ TEST_F(QuestsSkinsRun, QuestsCountThePlayTheirClaimsPayOnceAndANewWeekStartsAfre
     EXPECT_EQ(r["quests"]["chests"], json::array({false, false, false, false, false}));
     EXPECT_EQ(Row(r, "CheckInQuest-0")["current"], 0);
     EXPECT_EQ(Row(r, "CheckInQuest-0")["claimed"], false);
+}
+
+// Monday 10:00 plus `days`.
+std::string DayOfTheWeek(int days) { return "2027-01-" + std::string(days < 6 ? "0" : "") + std::to_string(4 + days) + "T10:00:00Z"; }
+
+// Each day of a week from a fresh start: half an hour of serving, as many
+// starts as the day asks for, then that day's rows claimed from its tab. Every row is met
+// on its own day, and the week's rows and chests leave in the inventory only
+// entries that can be used: money comes at once, ticket packs as counts.
+TEST_F(QuestsSkinsRun, EveryRowOfAWeekIsMetOnItsDayAndItsClaimsKeepOnlyUsableEntries)
+{
+    const json gift = OpeningMinutes(kMonday, 600)["inventory"];
+    const json serving = ReadJson(std::filesystem::path(CONCOURSE_CONTENT_DIR) / "scripts/serving-hour.json");
+    json r;
+    for (int day = 0; day < 7; ++day) {
+        const std::string now = DayOfTheWeek(day);
+        // Coarse frames keep a week of serving short.
+        const json served = Play(now, serving, 1800, "0.1");
+        // This run and the claiming one are two starts.
+        for (int starts = 2; starts < Row(served, "ReturnQuest-" + std::to_string(day))["target"]; ++starts) Press(now, {});
+        std::vector<std::string> presses = {kQuestIcon, "HUD/Quests/Board/Tab" + std::to_string(day)};
+        const std::string rows = "HUD/Quests/Board/Day" + std::to_string(day) + "/Row";
+        for (const char* quest : {"CheckInQuest", "CleaningQuest", "ReturnQuest"})
+            presses.push_back(rows + quest + "-" + std::to_string(day) + "/Claim");
+        if (day == 6)
+            for (int chest = 0; chest < 5; ++chest) presses.push_back("HUD/Quests/Board/Chest" + std::to_string(chest) + "/Claim");
+        r = Press(now, presses);
+        for (const json& row : r["quests"]["rows"])
+            if (row["id"].get<std::string>().ends_with("-" + std::to_string(day))) {
+                EXPECT_GE(row["current"], row["target"]) << now << " " << row;
+                EXPECT_EQ(row["claimed"], true) << now << " " << row;
+            }
+    }
+    EXPECT_EQ(r["quests"]["rows"].size(), 21u);
+    EXPECT_EQ(r["quests"]["stars"], 350);
+    EXPECT_EQ(r["quests"]["chests"], json::array({true, true, true, true, true}));
+    // The first-run gift's keepsake pouch (0, no use) and money bag stay; seven
+    // cleaning rows and the second chest keep five ticket packs each.
+    ASSERT_EQ(gift, json::array({{{"item", "item.moneyPouch"}, {"amount", 0}}, {{"item", "item.moneyBag"}, {"amount", 1}},
+                                 {{"item", "item.ticketPack"}, {"amount", 1}}}));
+    EXPECT_EQ(r["inventory"], json::array({{{"item", "item.moneyPouch"}, {"amount", 0}}, {{"item", "item.moneyBag"}, {"amount", 1}},
+                                           {{"item", "item.ticketPack"}, {"amount", 41}}}));
 }
 
 TEST_F(QuestsSkinsRun, ALookBoughtAndWornByScriptIsOnThePlayerAfterARestart)

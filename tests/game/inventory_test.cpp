@@ -2,6 +2,7 @@
 // popup's Use button, inventory.json and its recovery, the menu icon.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 #include <string>
 #include <vector>
@@ -78,6 +79,30 @@ TEST_F(InventoryTest, AHeldItemGrowsItsEntryAndANewOneGoesLastEachAddSaving)
     EXPECT_EQ(engine.Find(Slot(16)), nullptr);
     EXPECT_TRUE(engine.Find(kRedDot)->activeSelf());
 }
+
+struct AddCase {
+    const char* name;
+    int held;
+    int added;
+    int total;
+};
+
+class InventoryAdd : public InventoryTest, public ::testing::WithParamInterface<AddCase> {};
+
+TEST_P(InventoryAdd, AnAmountStopsAtTheEdgeOfItsRangeInsteadOfWrapping)
+{
+    const AddCase& c = GetParam();
+    Plant("inventory.json", json{{"Items", {Entry("item.ticketPack", c.held)}}}.dump());
+    Build();
+    Events::AddItemEvent.Raise(ItemNamed("item.ticketPack"), c.added);
+    EXPECT_EQ(Held(), json({Entry("item.ticketPack", c.total)}));
+    EXPECT_EQ(Saved(), json({Entry("item.ticketPack", c.total)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, InventoryAdd,
+                         ::testing::Values(AddCase{"PastTheTop", INT_MAX - 2, 5, INT_MAX},
+                                           AddCase{"PastTheBottom", INT_MIN + 2, -5, INT_MIN}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InventoryTest, SixteenEntriesAndMoreGrowTheGridWithoutEmptySlots)
 {

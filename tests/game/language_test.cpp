@@ -33,7 +33,9 @@ public:
         engine.Get<engine::Device>().SetLogEnabled(false);
         engine.Get<engine::Device>().SetSystemLanguage(deviceLanguage);
         if (stored) prefs().SetString(kKey, stored);
-        engine.CreateObject("Managers")->AddComponent<game::GameManager>();
+        // Every item in the catalogue, as the HUD's rewards need.
+        auto* manager = engine.CreateObject("Managers")->AddComponent<game::GameManager>();
+        for (const auto& item : engine.Get<engine::Content>().Assets<game::ItemData>()) manager->allItems.push_back(item.get());
         engine.Get<engine::Content>().Instantiate({"templates/hud/hud.json"});
         engine.CreateObject("Language")->AddComponent<LanguageManager>();
         Frames(1);

@@ -2,6 +2,7 @@
 // it holds, and the restore one second after the start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -138,31 +139,60 @@ INSTANTIATE_TEST_SUITE_P(
                     PastClaimsCase{"StackedRidesStay", kHoverboard, 5000.0, 5000.0}),
     [](const testing::TestParamInfo<PastClaimsCase>& info) { return std::string(info.param.name); });
 
-// A claim in the first second saves before the restore: the other boost's
-// record stays, and the restore of the ride, which then runs, sets the time
-// saved by the claim and starts no second countdown.
-TEST(SavedFile, AnEarlyClaimKeepsTheOtherRecordsAndTheRestoreDoesNotDoubleTheCountdown)
+struct EarlyClaimCase {
+    const char* name;
+    const char* title;
+    // Seconds after the game scene's start.
+    double claimAt;
+    // The seconds the claimed boost has after the claim and the restore, as
+    // if it had not run meanwhile.
+    double total;
+    // What the file holds for it just after the claim.
+    double savedAtClaim;
+};
+
+class ClaimAroundTheRestore : public testing::TestWithParam<EarlyClaimCase> {};
+
+// The restore comes one second after the start. A ride claimed before or
+// after it is the saved ride and one duration more; doubled income ignores a
+// claim while it runs either way. The other boost's record stays, and no
+// boost counts down twice.
+TEST_P(ClaimAroundTheRestore, AddsUpInEitherOrder)
 {
+    const EarlyClaimCase& c = GetParam();
     testing_support::TempDir dir;
     dir.WriteRaw("rewardedData.json", R"({"rewardedSave": [
         {"title": "rewarded.titleDoubleIncome", "remainingTime": 50},
         {"title": "rewarded.titleHoverboard", "remainingTime": 100}]})");
-    bool claimed = false;
-    std::string earlyFile;
+    double claimedAt = -1.0;
+    nlohmann::json savedAtClaim;
     double last = 0.0;
     const auto run = Play(dir.path(), "[]", 18.0, {}, [&](engine::Engine&, double since) {
         last = since;
-        if (since >= 0.5 && !claimed) {
-            claimed = true;
-            game::Events::RewardClaimedEvent.Raise(kHoverboard);
-            earlyFile = dir.ReadRaw("rewardedData.json");
-        }
+        if (since < c.claimAt || claimedAt >= 0.0) return;
+        claimedAt = since;
+        game::Events::RewardClaimedEvent.Raise(c.title);
+        savedAtClaim = nlohmann::json::parse(dir.ReadRaw("rewardedData.json"));
     });
-    EXPECT_NE(earlyFile.find(kDouble), std::string::npos);
-    const double sinceRestore = last - 1.0;
-    EXPECT_NEAR((*Boost(run.report, kHoverboard))["remaining"].get<double>(), 180.0 - sinceRestore, 0.05);
-    EXPECT_NEAR((*Boost(run.report, kDouble))["remaining"].get<double>(), 50.0 - sinceRestore, 0.05);
+    const double restoredAt = 1.0;
+    const double runningSince = std::min(claimedAt, restoredAt);
+    const std::string other = std::string(c.title) == kHoverboard ? kDouble : kHoverboard;
+    const double otherSaved = other == kHoverboard ? 100.0 : 50.0;
+    EXPECT_NEAR((*Boost(run.report, c.title))["remaining"].get<double>(), c.total - (last - runningSince), 0.05);
+    EXPECT_NEAR((*Boost(run.report, other))["remaining"].get<double>(), otherSaved - (last - restoredAt), 0.05);
+    ASSERT_EQ(savedAtClaim["rewardedSave"].size(), 2u) << savedAtClaim;
+    for (const nlohmann::json& record : savedAtClaim["rewardedSave"])
+        EXPECT_NEAR(record["remainingTime"].get<double>(), record["title"] == other ? otherSaved : c.savedAtClaim, 0.05)
+            << record;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, ClaimAroundTheRestore,
+    testing::Values(EarlyClaimCase{"RideBeforeTheRestore", kHoverboard, 0.5, 280.0, 280.0},
+                    EarlyClaimCase{"RideAfterTheRestore", kHoverboard, 1.5, 280.0, 279.5},
+                    EarlyClaimCase{"DoubleIncomeBeforeTheRestore", kDouble, 0.5, 50.0, 50.0},
+                    EarlyClaimCase{"DoubleIncomeAfterTheRestore", kDouble, 1.5, 50.0, 50.0}),
+    [](const testing::TestParamInfo<EarlyClaimCase>& info) { return std::string(info.param.name); });
 
 // With 25 s left the row offers its extension; the ad adds one duration,
 // saved at once, and hides the button.

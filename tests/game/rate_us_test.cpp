@@ -149,4 +149,24 @@ TEST(RateUsWithoutAPrompt, ABuyZoneAskingShowsNothing)
     EXPECT_FALSE(RateUsController::instance);
 }
 
+// A bought zone asks during its own wake, which may come before the prompt's.
+TEST(RateUsAskedEarly, ThePromptOpensAsItWakesUnlessItWasAnswered)
+{
+    for (const bool answered : {false, true}) {
+        engine::EngineOptions options;
+        options.contentDir = CONCOURSE_CONTENT_DIR;
+        engine::Engine engine(options);
+        engine.Get<engine::Device>().SetLogEnabled(false);
+        if (answered) engine.Get<engine::Prefs>().SetString(kRated, "");
+        engine::Object* o = engine.CreateObject("Zone");
+        o->SetActive(false);
+        o->AddComponent<game::BuyController>()->ShowRateUs();
+        engine.Get<engine::Content>().Instantiate(engine::Template{"templates/hud/rate_us.json"});
+        for (int frame = 0; frame < 30; ++frame) engine.Step(1.0f / 60.0f);
+        ASSERT_TRUE(RateUsController::instance);
+        EXPECT_FLOAT_EQ(engine.Find("RateUs")->transform().localScale().x, answered ? 0.0f : 1.0f) << answered;
+        EXPECT_EQ(RateUsController::instance->wasShown(), !answered);
+    }
+}
+
 }  // namespace

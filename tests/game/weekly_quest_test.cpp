@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,13 +116,13 @@ TEST_F(WeeklyQuestTest, AFirstStartBeginsTheWeekAtLocalMidnightWithOnlyDayOneOpe
     EXPECT_EQ(saved["startDate"], kStartMidnight);
     EXPECT_EQ(saved["totalStars"], 0);
     EXPECT_EQ(saved["claimedRewards"], nlohmann::json::array({false, false, false, false, false}));
-    EXPECT_EQ(saved["activeQuests"].size(), 28u);
+    EXPECT_EQ(saved["activeQuests"].size(), 21u);
     EXPECT_EQ(saved["activeQuests"][0]["questId"], "CheckInQuest-0");
     const std::string text = dir.ReadRaw(kFile);
     EXPECT_LT(text.find("\"startDate\""), text.find("\"totalStars\""));
     EXPECT_LT(text.find("\"claimedRewards\""), text.find("\"activeQuests\""));
 
-    EXPECT_EQ(run.LiveRows(0), 4);
+    EXPECT_EQ(run.LiveRows(0), 3);
     for (int day = 1; day < 7; ++day) EXPECT_EQ(run.LiveRows(day), 0) << day;
     EXPECT_FALSE(run.Shown("Quests/MenuButton/RedDot"));
     run.Press("Quests/MenuButton");
@@ -184,20 +187,20 @@ TEST_F(WeeklyQuestTest, ARowAndAChestEachPayOnceAndTheStarIconEndsAtItsOwnSize)
         granted.push_back(item->Name + " x" + std::to_string(n));
     });
     run.Report("CheckInQuest", 10);
-    run.Report("BuyZoneQuest", 2);
+    run.Report("CleaningQuest", 3);
     run.Press("Quests/MenuButton");
     const glm::vec3 base = run.engine.Find(std::string(kBoard) + "/StarIcon")->transform().localScale();
 
     const std::string checkIn = BoardRun::Row(0, "CheckInQuest-0");
-    const std::string buyZone = BoardRun::Row(0, "BuyZoneQuest-0");
+    const std::string cleaning = BoardRun::Row(0, "CleaningQuest-0");
     run.Press(checkIn + "/Claim");
     run.Steps(5);
-    run.Press(buyZone + "/Claim");
+    run.Press(cleaning + "/Claim");
     run.engine.Find(checkIn)->GetComponent<game::WeeklyQuestUiItem>()->Claim();
     EXPECT_EQ(run.board->totalStars, 40);
     EXPECT_EQ(run.TextOf(std::string(kBoard) + "/StarText"), "40/300");
     EXPECT_TRUE(run.Shown(checkIn + "/Claimed"));
-    EXPECT_EQ(run.engine.Find(buyZone)->transform().siblingIndex(), run.LiveRows(0) - 1)
+    EXPECT_EQ(run.engine.Find(cleaning)->transform().siblingIndex(), run.LiveRows(0) - 1)
         << "a claimed row goes to the bottom";
 
     const std::string chest = std::string(kBoard) + "/Chest0/Claim";
@@ -208,13 +211,25 @@ TEST_F(WeeklyQuestTest, ARowAndAChestEachPayOnceAndTheStarIconEndsAtItsOwnSize)
     EXPECT_FALSE(run.Shown(chest));
     EXPECT_TRUE(run.Shown(std::string(kBoard) + "/Chest0/Check"));
     EXPECT_FALSE(run.Shown("Quests/MenuButton/RedDot"));
-    EXPECT_EQ(granted, (std::vector<std::string>{"item.moneyBag", "item.moneyBag x100", "item.moneyBag"}));
+    // Ticket packs are kept by the count of their Value; money is used at once.
+    EXPECT_EQ(granted, (std::vector<std::string>{"item.moneyBag", "item.ticketPack x5", "item.moneyBag"}));
     EXPECT_EQ(run.Saved()["claimedRewards"][0], true);
 
     run.Steps(120);
     EXPECT_EQ(run.engine.Find(std::string(kBoard) + "/StarIcon")->transform().localScale(), base);
     Events::AddItemAndUseEvent.Remove(&granted, 1);
     Events::AddItemEvent.Remove(&granted, 1);
+}
+
+TEST_F(WeeklyQuestTest, AChestShowsWhatItsRewardIsWorthAndNoCountForARide)
+{
+    BoardRun run({});
+    run.Press("Quests/MenuButton");
+    const std::string chests = std::string(kBoard) + "/Chest";
+    EXPECT_EQ(run.TextOf(chests + "2/Reward/Amount"), "100");
+    EXPECT_TRUE(run.Shown(chests + "2/Reward/Amount"));
+    EXPECT_TRUE(run.Shown(chests + "3/Reward"));
+    EXPECT_FALSE(run.Shown(chests + "3/Reward/Amount"));
 }
 
 TEST_F(WeeklyQuestTest, StarsPastTheBarReadItsMaximumAndOpenEveryChestTheyReach)
@@ -235,7 +250,7 @@ TEST_F(WeeklyQuestTest, ARestartKeepsTheWeeksProgressAndOpensTheDaysThatPassed)
     }
     BoardRun later(dir.path(), "2027-01-06T08:00:00Z");
     EXPECT_EQ(later.board->CurrentDayIndex(), 2);
-    EXPECT_EQ(later.LiveRows(2), 4);
+    EXPECT_EQ(later.LiveRows(2), 3);
     EXPECT_EQ(later.LiveRows(3), 0);
     EXPECT_EQ(later.TextOf(BoardRun::Row(0, "CleaningQuest-0") + "/Amount"), "2/3");
     EXPECT_EQ(later.board->totalStars, 25);
@@ -313,7 +328,7 @@ TEST_F(WeeklyQuestTest, AnUnreadableFileIsKeptAsBadAndTheWeekStartsAfresh)
         BoardRun run(folder.path());
         EXPECT_EQ(folder.ReadRaw(std::string(kFile) + ".bad"), bytes);
         EXPECT_EQ(run.Saved()["startDate"], kStartMidnight);
-        EXPECT_EQ(run.LiveRows(0), 4);
+        EXPECT_EQ(run.LiveRows(0), 3);
     }
 }
 
@@ -330,7 +345,7 @@ TEST_F(WeeklyQuestTest, TheWeekEndingWhileTheBoardIsOpenBeginsANewOne)
     EXPECT_EQ(run.board->totalStars, 0);
     EXPECT_EQ(run.TextOf(std::string(kBoard) + "/StarText"), "0/300");
     EXPECT_EQ(run.TextOf(BoardRun::Row(0, "CheckInQuest-0") + "/Amount"), "0/10");
-    EXPECT_EQ(run.LiveRows(0), 4);
+    EXPECT_EQ(run.LiveRows(0), 3);
     EXPECT_FALSE(run.board->starUiItems[0]->isRewardClaimed);
     EXPECT_TRUE(run.Shown(std::string(kBoard) + "/Chest0/Lock"));
     EXPECT_FALSE(run.Shown(std::string(kBoard) + "/Chest0/Claim"));
@@ -361,6 +376,39 @@ TEST(WeeklyQuestReveal, AMenuIconAppearsOnlyOnceTheFeatureIsRevealed)
 }  // namespace
 
 namespace {
+
+// The definitions the content's components of `type` count, from every template.
+std::set<std::string> CountedBy(const std::string& type)
+{
+    std::set<std::string> found;
+    const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.is_object()) {
+            if (node.value("type", "") == type && node.contains("weeklyQuestSo")) found.insert(node["weeklyQuestSo"].get<std::string>());
+            for (const auto& [key, value] : node.items()) walk(value);
+        } else if (node.is_array()) {
+            for (const nlohmann::json& value : node) walk(value);
+        }
+    };
+    const std::filesystem::path templates = std::filesystem::path(CONCOURSE_CONTENT_DIR) / "templates";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(templates))
+        if (file.path().extension() == ".json") walk(nlohmann::json::parse(std::ifstream(file.path())));
+    return found;
+}
+
+// A zone is bought once for good, and hiring ends once every spot is hired
+// for good: a player may have done both before a week starts, so a row
+// counting either could never be met. Every row counts play that goes on.
+TEST(WeeklyQuestContent, NoDayAsksForPurchasesThatRunOut)
+{
+    std::set<std::string> runOut = CountedBy("BuyController");
+    runOut.merge(CountedBy("WorkerManager"));
+    ASSERT_EQ(runOut, (std::set<std::string>{"BuyZoneQuest", "HireQuest"}));
+    testing_support::TempDir dir;
+    BoardRun run(dir.path());
+    for (size_t day = 0; day < run.board->weeklyQuests.size(); ++day)
+        for (const game::WeeklyQuestData& row : run.board->weeklyQuests[day].quests)
+            EXPECT_EQ(runOut.count(row.quest->assetName), 0u) << "day " << day + 1 << ": " << row.quest->assetName;
+}
 
 TEST(WeeklyQuestContent, EveryQuestTitleIsAText)
 {

@@ -10,6 +10,7 @@
 #include "game/controllers/collectible_ui_controller.h"
 #include "game/controllers/player_controller.h"
 #include "game/controllers/rate_us_controller.h"
+#include "game/controllers/rate_us_request.h"
 #include "game/managers/audio_manager.h"
 #include "game/systems/buy/buy_manager.h"
 #include "game/utilities/events.h"
@@ -18,7 +19,10 @@
 
 namespace game {
 
-REGISTER_COMPONENT(BuyController);
+// After every other part of the scene: a bought zone runs its bought actions
+// in its wake, and what they reach (stations, the HUD's panels, the rating
+// prompt, the menu icons' listeners) is then awake as during play.
+REGISTER_COMPONENT_ORDERED(BuyController, 100);
 
 namespace {
 
@@ -113,6 +117,7 @@ void BuyController::ShowBought()
 void BuyController::ShowRateUs()
 {
     if (RateUsController::instance) RateUsController::instance->ShowRateUs();
+    else engine().Get<RateUsRequest>().Ask();
 }
 
 void BuyController::ShowMechanicEvent(std::string mechanicName) { Events::ShowMechanicEvent.Raise(mechanicName); }

@@ -49,7 +49,7 @@ public:
 
     // Bound in scene actions.
     void ShowMechanicEvent(std::string mechanicName);
-    // Opens the rating prompt; nothing while the scene holds none.
+    // Opens the rating prompt, or the first to wake when none has woken yet.
     void ShowRateUs();
 
     // "BuyControllerID:" + build index + "-" + zone number, also before the zone wakes.

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/storage/json_file.h"
 #include "engine/storage/prefs.h"
+#include "game/systems/inventory/reward_check.h"
 #include "game/utilities/events.h"
 #include "game/utilities/pop_panel.h"
 
@@ -24,6 +25,21 @@ void Grant(const DailyReward& reward, bool intoInventory, int amount)
     if (!reward.itemData) return;
     if (intoInventory) Events::AddItemEvent.Raise(reward.itemData, amount);
     else Events::AddItemAndUseEvent.Raise(reward.itemData);
+}
+
+std::string CheckReward(const DailyReward& reward, bool intoInventory, int amount, const std::string& field)
+{
+    return intoInventory ? CheckKeptReward(reward.itemData, amount, field) : CheckRewardItem(reward.itemData, field);
+}
+
+std::string CheckDay(const DailyRewardData& day, size_t index)
+{
+    const std::string at = "weeklyRewards[" + std::to_string(index) + "].";
+    if (std::string problem =
+            CheckReward(day.normalReward, day.isNormalInventoryItem, day.normalItemAmount, at + "normalReward");
+        !problem.empty())
+        return problem;
+    return CheckReward(day.premiumReward, day.isPremiumInventoryItem, day.premiumItemAmount, at + "premiumReward");
 }
 
 }  // namespace
@@ -49,6 +65,8 @@ std::string DailyLoginController::Validate() const
     if (weeklyRewards.size() != kDaysInWeek) return "weeklyRewards must hold exactly 7 days";
     if (!cellTemplate.valid() || !uiParent) return "cellTemplate and uiParent must be set";
     if (!timerText || !redDot || !menuIcon) return "timerText, redDot and menuIcon must be set";
+    for (size_t d = 0; d < weeklyRewards.size(); ++d)
+        if (std::string problem = CheckDay(weeklyRewards[d], d); !problem.empty()) return problem;
     return {};
 }
 

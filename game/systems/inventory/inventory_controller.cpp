@@ -14,6 +14,7 @@
 #include "game/utilities/saturating.h"
 #include "game/utilities/localize.h"
 #include "game/utilities/pop_panel.h"
+#include "game/utilities/saturating.h"
 
 namespace game {
 

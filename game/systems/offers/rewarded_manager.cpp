@@ -1,6 +1,7 @@
 #include "game/systems/offers/rewarded_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/component_registry.h"
 #include "engine/core/engine.h"
@@ -81,17 +82,29 @@ void RewardedManager::LoadGameData()
     case engine::LoadStatus::Loaded:
         if (const size_t dropped = saveData.DropUnusable())
             Log("rewardedData.json: " + std::to_string(dropped) + " unusable record(s) dropped.");
+        unannounced_ = saveData.rewardedSave;
         break;
     }
 }
 
-// Over a copy: a listener that saves must not pull the list from under the loop.
-void RewardedManager::RaiseRestores() const
+// Moved out first: a listener that saves must not pull the list from under the loop.
+void RewardedManager::RaiseRestores()
 {
     if (!Events::RewardRemainingSetEvent.HasListeners()) return;
-    const std::vector<RewardedSaveData> records = saveData.rewardedSave;
+    const std::vector<RewardedSaveData> records = std::move(unannounced_);
+    unannounced_.clear();
     for (const RewardedSaveData& record : records) Events::RewardRemainingSetEvent.Raise(record.title, record.remainingTime);
     Log("Rewarded data loaded successfully.");
+}
+
+std::optional<float> RewardedManager::TakeUnannounced(const std::string& title)
+{
+    const auto record = std::find_if(unannounced_.begin(), unannounced_.end(),
+                                     [&title](const RewardedSaveData& r) { return r.title == title; });
+    if (record == unannounced_.end()) return std::nullopt;
+    const float seconds = record->remainingTime;
+    unannounced_.erase(record);
+    return seconds;
 }
 
 void RewardedManager::SaveReward(const std::string& title, float duration)

@@ -4,7 +4,9 @@
 // zone owns the reward identifier grants it on Events::RewardClaimedEvent.
 // It also keeps "rewardedData.json", the seconds left of each running timed
 // reward: read at start, announced through Events::RewardRemainingSetEvent
-// one second later.
+// one second later. A boost claimed before then takes its saved seconds
+// at the claim instead, and the announcement leaves it out.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,9 @@ public:
     RewardedUIControl* GetWorkerUI(const std::string& title);
     void RemoveUIItem(RewardedUIControl* row);
     void SaveReward(const std::string& title, float duration);
+    // The seconds the file held for `title` when they are still to be
+    // announced; the announcement then leaves them out.
+    std::optional<float> TakeUnannounced(const std::string& title);
 
     // Open from a fill until a close begins; claims count only while open.
     bool isOpen() const { return open_; }
@@ -68,13 +73,15 @@ protected:
 
 private:
     void LoadGameData();
-    void RaiseRestores() const;
+    void RaiseRestores();
     void SaveGameData();
     void ScalePanel(float scale, float duration);
     void LayOutRows();
     void Log(const std::string& line) const;
 
     bool open_ = false;
+    // The records read at wake that the restore has yet to announce.
+    std::vector<RewardedSaveData> unannounced_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/systems/offers/timed_boost.h"
 
 #include <limits>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "game/systems/offers/rewarded_manager.h"
@@ -26,6 +27,9 @@ void TimedBoost::OnDisabled()
 void TimedBoost::GiveReward(const std::string& rewardId)
 {
     if (!Owns(rewardId)) return;
+    // A claim before the saved boost is restored takes the saved time first:
+    // the claim then does what it does during a boost, whichever came first.
+    if (!isOn) RestoreEarly();
     if (isOn) {
         ClaimWhileOn();
         return;
@@ -53,6 +57,14 @@ void TimedBoost::SetRemainingTimer(const std::string& id, float saved)
 }
 
 float TimedBoost::MostSecondsLeft() const { return rewardedAttributes.duration + RewardedUIControl::kExtendFrom; }
+
+void TimedBoost::RestoreEarly()
+{
+    RewardedManager* manager = RewardedManager::Instance.get();
+    if (!manager) return;
+    if (const std::optional<float> saved = manager->TakeUnannounced(rewardedAttributes.title))
+        SetRemainingTimer(rewardedAttributes.title, *saved);
+}
 
 void TimedBoost::RefreshTimeRewarded(const std::string& rewardId)
 {

@@ -2,8 +2,10 @@
 // An offer that runs for a time: a claim (or a restore from the save file)
 // switches it on with a countdown row; it counts down by frame time, saves
 // its seconds left every 10 s, and switches off at 0. The row's ad extension
-// adds one duration. Each extension and each end is saved at once, so a kill
-// never takes back what was paid nor gives what was not.
+// adds one duration. A claim before the restore takes the saved time first,
+// so claim and restore add up in either order. Each extension and each end
+// is saved at once, so a kill never takes back what was paid nor gives what
+// was not.
 #include <string>
 
 #include "engine/core/component.h"
@@ -44,6 +46,7 @@ protected:
 
 private:
     void Begin(float seconds);
+    void RestoreEarly();
     void FillRow(float seconds);
     void Save() const;
     static engine::Routine Countdown(TimedBoost* boost);

@@ -9,6 +9,7 @@
 #include "engine/storage/data_files.h"
 #include "engine/storage/prefs.h"
 #include "engine/tweens/transform_tweens.h"
+#include "game/systems/inventory/reward_check.h"
 #include "game/systems/quests/weekly_quest_star_ui_item.h"
 #include "game/systems/quests/weekly_quest_tab_item.h"
 #include "game/systems/quests/weekly_quest_ui_item.h"
@@ -84,6 +85,22 @@ std::string WeeklyQuestManager::Validate() const
         return "the quest board needs rowTemplate, countdownText, starSlider, starIcon, icon, redDot, "
                "starAmountText and menuIcon";
     if (transform().childCount() == 0) return "the quest board's panel is its first child";
+    return CheckDefinitionRewards();
+}
+
+// Every definition a day lists or a saved quest may name.
+std::string WeeklyQuestManager::CheckDefinitionRewards() const
+{
+    const auto check = [](const WeeklyQuestSO* quest, const std::string& field) {
+        return quest ? CheckRewardByValue(quest->reward, quest->isInventoryItem, field + ": " + quest->assetName + "'s reward")
+                     : std::string();
+    };
+    for (const WeeklyQuestSO* quest : allQuestSOs)
+        if (std::string problem = check(quest, "allQuestSOs"); !problem.empty()) return problem;
+    for (size_t d = 0; d < weeklyQuests.size(); ++d)
+        for (const WeeklyQuestData& row : weeklyQuests[d].quests)
+            if (std::string problem = check(row.quest, "weeklyQuests[" + std::to_string(d) + "]"); !problem.empty())
+                return problem;
     return {};
 }
 

@@ -93,6 +93,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    std::string CheckDefinitionRewards() const;
     void WriteSave();
     void RefreshSaveData();
     void Load();

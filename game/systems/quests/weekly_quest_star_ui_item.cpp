@@ -2,6 +2,7 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/content/content.h"
+#include "game/systems/inventory/reward_check.h"
 #include "game/systems/quests/weekly_quest_manager.h"
 #include "game/utilities/events.h"
 
@@ -28,7 +29,7 @@ std::string WeeklyQuestStarUiItem::Validate() const
     if (!lockMarker || !checkMarker || !claimButton || !amountText || !icon || !shineMarker || !itemAmountText)
         return "a star chest needs lockMarker, checkMarker, claimButton, amountText, icon, shineMarker and "
                "itemAmountText";
-    return {};
+    return CheckRewardByValue(reward, isInventoryItem, "reward");
 }
 
 void WeeklyQuestStarUiItem::Start()
@@ -39,6 +40,8 @@ void WeeklyQuestStarUiItem::Start()
     if (reward) {
         icon->sprite = reward->Icon;
         itemAmountText->SetText(std::to_string(reward->Value));
+        // A ride has no amount to show, as the inventory shows no count of 0.
+        itemAmountText->object().SetActive(reward->Value != 0);
     }
 }
 
