@@ -33,7 +33,7 @@ protected:
     json Play(const std::string& now, const json& steps, double seconds = 12, const std::string& dt = "")
     {
         const auto script = dir.path() / "script.json";
-        std::ofstream(script) << steps.dump();
+        std::ofstream(script) << WithRatingPutOff(steps).dump();
         std::filesystem::remove(report);
         game_process::SpawnOptions options;
         options.errors = dir.path() / "errors.txt";
@@ -43,6 +43,23 @@ protected:
         const int code = game_process::Wait(game_process::Spawn(game_process::HeadlessArgs(args), options));
         EXPECT_EQ(code, 0) << ReadText(dir.path() / "errors.txt");
         return ReadJson(report);
+    }
+    // A hub whose vehicle is bought asks for a rating at each start until it
+    // is answered, above every other panel: the player puts it off first.
+    static json WithRatingPutOff(const json& steps)
+    {
+        const json later = {{"at", 6.5}, {"press", "HUD/RateUs/Later"}};
+        json kept = json::array();
+        bool placed = false;
+        for (const json& step : steps) {
+            if (!placed && step.value("at", 0.0) > 6.5) {
+                kept.push_back(later);
+                placed = true;
+            }
+            kept.push_back(step);
+        }
+        if (!placed) kept.push_back(later);
+        return kept;
     }
     // Presses each path in turn from 7 s on, once the game scene is up.
     json Press(const std::string& now, const std::vector<std::string>& paths)
@@ -54,6 +71,18 @@ protected:
             at += 0.5;
         }
         return Play(now, steps);
+    }
+    // A start a day on opens the welcome-back panel over everything at about
+    // 7 s, its claim showing 2.5 s later: the player claims, then presses.
+    json PressAfterWelcomeBack(const std::string& now, const std::vector<std::string>& paths)
+    {
+        json steps = json::array({{{"at", 10}, {"press", "HUD/Offline/Claim"}}});
+        double at = 10.5;
+        for (const std::string& path : paths) {
+            steps.push_back({{"at", at}, {"press", path}});
+            at += 0.5;
+        }
+        return Play(now, steps, at + 1);
     }
     // The opening minutes of play, which check in, buy and clean.
     json OpeningMinutes(const std::string& now, double seconds)
@@ -138,7 +167,7 @@ TEST_F(QuestsSkinsRun, EveryRowOfAWeekIsMetOnItsDayAndItsClaimsKeepOnlyUsableEnt
             presses.push_back(rows + quest + "-" + std::to_string(day) + "/Claim");
         if (day == 6)
             for (int chest = 0; chest < 5; ++chest) presses.push_back("HUD/Quests/Board/Chest" + std::to_string(chest) + "/Claim");
-        r = Press(now, presses);
+        r = PressAfterWelcomeBack(now, presses);
         for (const json& row : r["quests"]["rows"])
             if (row["id"].get<std::string>().ends_with("-" + std::to_string(day))) {
                 EXPECT_GE(row["current"], row["target"]) << now << " " << row;
