@@ -8,7 +8,11 @@ std::string Localize(const std::string& key) { return engine::LookUpText(key); }
 
 std::string Localize(const std::string& key, std::initializer_list<std::string_view> values)
 {
-    std::string text = Localize(key);
+    return FormatText(Localize(key), values);
+}
+
+std::string FormatText(std::string text, std::initializer_list<std::string_view> values)
+{
     size_t index = 0;
     for (std::string_view value : values) {
         const std::string mark = "{" + std::to_string(index++) + "}";

@@ -11,8 +11,11 @@ namespace game {
 // language has it.
 std::string Localize(const std::string& key);
 
-// The same with each "{i}" in the text replaced by the i-th value, so each
-// language places the values where its words need them.
+// The same with the values put in (FormatText), so each language places them
+// where its words need them.
 std::string Localize(const std::string& key, std::initializer_list<std::string_view> values);
+
+// `text` with each "{i}" in it replaced by the i-th value.
+std::string FormatText(std::string text, std::initializer_list<std::string_view> values);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 // no box and grows with its text).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +33,7 @@
 #include "engine/ui/text.h"
 #include "game/controllers/offline_reward_controller.h"
 #include "game/managers/language_manager.h"
+#include "game/systems/daily_login/login_week.h"
 #include "game/systems/offers/rewarded_money.h"
 #include "game/utilities/localize.h"
 
@@ -92,6 +94,11 @@ const std::vector<KeyedByCode>& KeyedByCodeTexts()
         {"Row[^/]*/Description", Prefix("quest."), AsLookedUp},
         {"Row[^/]*/Claim/Label", Prefix("quest."), AsLookedUp},
         {"Row[^/]*/Claimed/Label", Prefix("quest."), AsLookedUp},
+        {"Calendar/Window/Timer", Key("calendar.countdown"),
+         [](engine::Engine&, const std::string& key) {
+             using namespace std::chrono;
+             return game::CountdownText(days(6) + hours(23) + minutes(59), game::Localize(key));
+         }},
         {"Day[0-9]*/Label", Key("menu.day"), [](engine::Engine&, const std::string& key) { return game::Localize(key) + " 7"; }},
         // The longest time short of the cap, and the cap.
         {"Offline/Time", Key("offline.time"),

@@ -8,6 +8,7 @@
 #include "engine/storage/json_file.h"
 #include "engine/storage/prefs.h"
 #include "game/utilities/events.h"
+#include "game/utilities/localize.h"
 #include "game/utilities/pop_panel.h"
 
 namespace game {
@@ -171,7 +172,7 @@ void DailyLoginController::CheckMechanic(const std::string& mechanicName)
 
 void DailyLoginController::UpdateTimer()
 {
-    if (timerText) timerText->SetText(CountdownText(NextReset(anchor_, Now()) - Now()));
+    if (timerText) timerText->SetText(CountdownText(NextReset(anchor_, Now()) - Now(), Localize("calendar.countdown")));
 }
 
 void DailyLoginController::OnPanelOpened()
