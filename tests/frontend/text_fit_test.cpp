@@ -9,24 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <imgui.h>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "../engine/temp_dir.h"
 #include "engine/content/content.h"
 #include "engine/core/engine.h"
-#include "engine/device/device.h"
 #include "engine/frontend/text_font.h"
-#include "engine/scenes/scenes.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/rect_transform.h"
@@ -36,11 +29,9 @@
 #include "game/systems/daily_login/login_week.h"
 #include "game/systems/offers/rewarded_money.h"
 #include "game/utilities/localize.h"
+#include "hud_scene.h"
 
 namespace {
-
-constexpr float kDt = 1.0f / 60.0f;
-constexpr int kGameScene = 1;
 
 // A text that code sets from keys: a pattern its object's path ends with
 // (code names some parts after what they show), which keys it shows and the
@@ -116,36 +107,7 @@ bool EndsWith(const std::string& path, std::string_view end)
 
 bool IsShownBy(const KeyedByCode& code, const std::string& path) { return std::regex_search(path, code.path); }
 
-// The templates code instantiates by a field naming them, whose root is a UI element.
-std::set<std::string> PanelPartTemplates()
-{
-    const std::filesystem::path root = CONCOURSE_CONTENT_DIR;
-    const std::regex named(R"re("([A-Za-z_]+)": "(templates/[^"]+\.json)")re");
-    std::set<std::string> parts;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(root / "templates")) {
-        if (file.path().extension() != ".json") continue;
-        std::ifstream in(file.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), {});
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
-            if ((*it)[1] == "template") continue;
-            std::ifstream part(root / (*it)[2].str());
-            const auto j = nlohmann::json::parse(part, nullptr, false);
-            for (const auto& component : j.value("components", nlohmann::json::array()))
-                if (component.value("type", "") == "RectTransform") parts.insert((*it)[2]);
-        }
-    }
-    return parts;
-}
-
 using TextEntries = std::vector<std::unique_ptr<engine::TextEntry>>;
-
-engine::EngineOptions GameOptions(const std::filesystem::path& data)
-{
-    engine::EngineOptions o;
-    o.contentDir = CONCOURSE_CONTENT_DIR;
-    o.dataDir = data;
-    return o;
-}
 
 struct BoxedText {
     engine::Text* text;
@@ -154,21 +116,14 @@ struct BoxedText {
     std::string key;
 };
 
-// The game scene with the HUD, the panels' parts added under it, and the
-// window's font measuring every text.
-class ScreenTexts : public ::testing::Test {
+// The HUD's texts, the window's font measuring them.
+class ScreenTexts : public testing_support::HudScene {
 protected:
-    ScreenTexts() : engine(GameOptions(dir.path()))
+    ScreenTexts()
     {
-        engine.Get<engine::Device>().SetLogEnabled(false);
         font = engine::frontend::AddTextFont(atlas);
         atlas.Build();
         engine.Get<engine::TextMetrics>().SetMeasure(engine::frontend::GlyphMeasure(*font));
-        engine.Get<engine::Scenes>().Load(kGameScene);
-        engine::Object* hud = engine.Find("HUD");
-        for (const std::string& part : PanelPartTemplates())
-            engine.Get<engine::Content>().Instantiate(engine::Template{part}, &hud->transform());
-        engine.Step(kDt);
         for (engine::Component* c : engine.components()) {
             auto* text = dynamic_cast<engine::Text*>(c);
             if (!text || text->worldSpace || !text->GetComponent<engine::RectTransform>()) continue;
@@ -189,8 +144,6 @@ protected:
         return engine.Get<engine::Content>().Assets<engine::TextEntry>();
     }
 
-    testing_support::TempDir dir;
-    engine::Engine engine;
     ImFontAtlas atlas;
     ImFont* font = nullptr;
     std::vector<BoxedText> texts;
