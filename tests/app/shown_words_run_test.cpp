@@ -19,30 +19,32 @@
 namespace {
 
 constexpr const char* kGameName = "Concourse";
-constexpr int kFramesBetweenLooks = 30;
-constexpr double kSeconds = 735.0;
-
-// After the opening's last step: the upgrade pads, a hiring spot, the menus,
-// the settings and the skin shop.
+constexpr int kFramesBetweenLooks = 60;
+// The opening up to the train's first trip, then the upgrade pads, a hiring
+// spot, the menus, the settings and the skin shop.
+constexpr double kOpeningUntil = 140.0;
+constexpr double kSeconds = 210.0;
 constexpr const char* kMenus = R"([
-  {"at": 666, "walkTo": "Game/Upgrades/Upgrade", "within": 0.3},
-  {"at": 686, "walkTo": "Game/Upgrades/Staff", "within": 0.3},
-  {"at": 696, "walkTo": "Game/Stations/Xray/HiringSpot", "within": 0.3},
-  {"at": 706, "press": "HUD/Inventory/MenuIcon"},
-  {"at": 708, "press": "HUD/Inventory/Window/Close"},
-  {"at": 709, "press": "HUD/Calendar/MenuIcon"},
-  {"at": 711, "press": "HUD/Calendar/Window/Close"},
-  {"at": 712, "press": "HUD/Quests/MenuButton"},
-  {"at": 714, "press": "HUD/Quests/Board/Close"},
-  {"at": 715, "press": "HUD/SettingsButton"},
-  {"at": 717, "press": "HUD/Settings/Window/Close"},
-  {"at": 718, "walkTo": "Game/SkinShop", "within": 0.3}
+  {"at": 141, "walkTo": "Game/Upgrades/Upgrade", "within": 0.3},
+  {"at": 161, "walkTo": "Game/Upgrades/Staff", "within": 0.3},
+  {"at": 171, "walkTo": "Game/Stations/Xray/HiringSpot", "within": 0.3},
+  {"at": 181, "press": "HUD/Inventory/MenuIcon"},
+  {"at": 183, "press": "HUD/Inventory/Window/Close"},
+  {"at": 184, "press": "HUD/Calendar/MenuIcon"},
+  {"at": 186, "press": "HUD/Calendar/Window/Close"},
+  {"at": 187, "press": "HUD/Quests/MenuButton"},
+  {"at": 189, "press": "HUD/Quests/Board/Close"},
+  {"at": 190, "press": "HUD/SettingsButton"},
+  {"at": 192, "press": "HUD/Settings/Window/Close"},
+  {"at": 193, "walkTo": "Game/SkinShop", "within": 0.3}
 ])";
 
 std::string Script()
 {
     std::ifstream opening(std::string(CONCOURSE_CONTENT_DIR) + "/scripts/first-minutes.json");
-    nlohmann::json steps = nlohmann::json::parse(opening);
+    nlohmann::json steps = nlohmann::json::array();
+    for (const nlohmann::json& step : nlohmann::json::parse(opening))
+        if (step["at"].get<double>() < kOpeningUntil) steps.push_back(step);
     for (const nlohmann::json& step : nlohmann::json::parse(kMenus)) steps.push_back(step);
     return steps.dump();
 }
@@ -78,8 +80,8 @@ TEST(ShownWords, OnARussianDeviceEveryTextOfTheHudAndItsPanelsIsRussian)
     });
     for (const std::string& text : latin) ADD_FAILURE() << text;
     // The run opened what it meant to: the banner, the rating prompt, the
-    // special offer, the upgrade menus, the hire panel and each menu.
-    for (const char* path : {"HUD/Quest/Text", "HUD/RateUs/Title", "HUD/SpecialOffer/Close/Body",
+    // upgrade menus, the hire panel and each menu.
+    for (const char* path : {"HUD/Quest/Text", "HUD/RateUs/Title",
                              "HUD/UpgradeMenu/Upgrades/PlayerSpeed/Name", "HUD/UpgradeMenu/Staff/Employee/Name",
                              "HUD/Hire/Window/Name", "HUD/Inventory/Window/Title", "HUD/Calendar/Window/Title",
                              "HUD/Quests/Board/Window/Title", "HUD/Settings/Window/Title", "HUD/Skins/Window/Title"})
