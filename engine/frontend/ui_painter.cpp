@@ -4,7 +4,6 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
-#include <filesystem>
 #include <string_view>
 #include <glm/gtc/constants.hpp>
 #include <imgui.h>
@@ -13,7 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/frontend/camera_view.h"
 #include "engine/frontend/floating_stick.h"
-#include "engine/frontend/text_glyphs.h"
+#include "engine/frontend/text_font.h"
 #include "engine/frontend/ui_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -28,14 +27,6 @@ namespace engine::frontend {
 
 namespace {
 
-constexpr float kFontBakeSize = 48.0f;
-constexpr const char* kFontFiles[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-};
-constexpr const char* kIconFontFile = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
-// The icon font's private-use block.
-constexpr ImWchar kIconGlyphs[] = {0xf000, 0xf2e0, 0};
 constexpr ImU32 kButtonColor = IM_COL32(60, 130, 220, 255);
 constexpr ImU32 kTrackColor = IM_COL32(30, 30, 40, 200);
 constexpr ImU32 kFillColor = IM_COL32(90, 210, 90, 255);
@@ -67,37 +58,26 @@ void TextAt(ImDrawList& draw, glm::vec2 at, float size, ImU32 colour, std::strin
     draw.AddText(ImGui::GetFont(), size, Im(at), colour, text.data(), text.data() + text.size());
 }
 
-// One colour's text from the cursor on; each line break starts a new line at x.
-void LinesAt(ImDrawList& draw, float x, glm::vec2& cursor, float size, ImU32 colour, std::string_view text)
+// One line of a text, its left end at `at`: each colour span of it in its
+// own colour (keeping the text's alpha). A text without tags is one piece.
+void LineAt(ImDrawList& draw, glm::vec2 at, float size, const glm::vec4& base, const Text& text, const TextLine& line)
 {
-    while (true) {
-        const size_t br = text.find('\n');
-        const std::string_view piece = text.substr(0, br);
-        if (!piece.empty()) {
-            TextAt(draw, cursor, size, colour, piece);
-            cursor.x += TextExtent(size, piece).x;
-        }
-        if (br == std::string_view::npos) break;
-        cursor = {x, cursor.y + size};
-        text.remove_prefix(br + 1);
-    }
-}
-
-bool HasMarkup(std::string_view text) { return text.find('<') != std::string_view::npos; }
-
-// Rich text with its top-left corner at `at`: each run in its own colour
-// (keeping the text's alpha). A text without tags, nearly every one, is drawn
-// as it stands, without parsing it into runs.
-void RichTextAt(ImDrawList& draw, glm::vec2 at, float size, const glm::vec4& base, std::string_view text)
-{
-    glm::vec2 cursor = at;
-    if (!HasMarkup(text)) {
-        LinesAt(draw, at.x, cursor, size, Colour(base), text);
+    const std::string_view plain = text.plain();
+    const std::vector<ColourSpan>& spans = text.colourSpans();
+    if (spans.empty()) {
+        TextAt(draw, at, size, Colour(base), plain.substr(line.begin, line.end - line.begin));
         return;
     }
-    for (const TextRun& run : ParseRichText(text)) {
-        const glm::vec4 shade = run.color ? glm::vec4(glm::vec3(*run.color), base.w) : base;
-        LinesAt(draw, at.x, cursor, size, Colour(shade), run.text);
+    size_t from = line.begin;
+    for (size_t s = 0; s < spans.size() && from < line.end; ++s) {
+        const size_t spanEnd = s + 1 < spans.size() ? spans[s + 1].begin : plain.size();
+        if (spanEnd <= from) continue;
+        const size_t to = std::min(spanEnd, line.end);
+        const std::string_view piece = plain.substr(from, to - from);
+        const glm::vec4 shade = spans[s].color ? glm::vec4(glm::vec3(*spans[s].color), base.w) : base;
+        TextAt(draw, at, size, Colour(shade), piece);
+        at.x += TextExtent(size, piece).x;
+        from = to;
     }
 }
 
@@ -156,23 +136,7 @@ void Ring(ImDrawList& draw, const CameraView& camera, glm::vec2 windowSize, glm:
 
 }  // namespace
 
-UiPainter::UiPainter()
-{
-    ImGuiIO& io = ImGui::GetIO();
-    std::error_code ec;
-    for (const char* file : kFontFiles) {
-        if (!std::filesystem::is_regular_file(file, ec)) continue;
-        font_ = io.Fonts->AddFontFromFileTTF(file, kFontBakeSize, nullptr, kTextGlyphRanges);
-        if (font_) break;
-    }
-    if (!font_) font_ = io.Fonts->AddFontDefault();
-    if (std::filesystem::is_regular_file(kIconFontFile, ec)) {
-        ImFontConfig icons;
-        icons.MergeMode = true;
-        icons.PixelSnapH = true;
-        io.Fonts->AddFontFromFileTTF(kIconFontFile, kFontBakeSize, &icons, kIconGlyphs);
-    }
-}
+UiPainter::UiPainter() : font_(AddTextFont(*ImGui::GetIO().Fonts)) {}
 
 UiPainter::~UiPainter()
 {
@@ -191,6 +155,7 @@ void UiPainter::Paint(Engine& engine, const UiLayout& layout, glm::vec2 windowSi
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
     ImGui::Begin("##screen-ui", nullptr, kOverlayFlags);
     ImGui::PushFont(font_);
+    InstallMetrics(engine);
     // The topmost widget must claim the pointer first, and ImGui gives it to
     // the first item submitted: interact back to front, then draw front to back.
     const auto& elements = layout.elements();
@@ -242,50 +207,46 @@ void UiPainter::Draw(Engine& engine, const UiElement& e)
     if (const auto* slider = o.GetComponent<Slider>(); slider && slider->isLive() && !slider->worldSpace)
         Bar(draw, e.min, e.max, slider->normalizedValue(), kFillColor);
     if (auto* text = o.GetComponent<Text>(); text && text->isLive() && !text->worldSpace) {
-        if (text->reshapesLetters()) DrawReshaped(engine, draw, (e.min + e.max) * 0.5f, e.scale, *text);
-        else DrawText(engine, draw, (e.min + e.max) * 0.5f, text->fontSize * e.scale, *text, false);
+        if (text->reshapesLetters()) DrawReshaped(draw, (e.min + e.max) * 0.5f, e.scale, *text);
+        else DrawText(engine, draw, (e.min + e.max) * 0.5f, e.scale, *text, false);
     }
 }
 
-void UiPainter::DrawText(Engine& engine, ImDrawList& draw, glm::vec2 at, float size, const Text& text, bool plate)
+void UiPainter::DrawText(Engine& engine, ImDrawList& draw, glm::vec2 at, float scale, Text& text, bool plate)
 {
     const Sprite* icon = FindSprite(engine, text.icon);
+    const TextBlock& block = text.Block();
+    const float size = block.fontSize * scale;
     if ((text.text().empty() && !icon) || size < 1.0f) return;
-    const bool marked = HasMarkup(text.text());
-    const std::string stripped = marked ? PlainText(text.text()) : std::string();
-    const std::string_view plain = marked ? std::string_view(stripped) : std::string_view(text.text());
-    const glm::vec2 words = plain.empty() ? glm::vec2(0.0f) : TextExtent(size, plain);
-    const float iconSide = icon ? size * 1.1f : 0.0f;
-    const float gap = icon && !text.text().empty() ? size * 0.2f : 0.0f;
-    const glm::vec2 extent{iconSide + gap + words.x, std::max(words.y, iconSide)};
+    const glm::vec2 extent = block.extent() * scale;
     const glm::vec2 min = at - extent * 0.5f;
     if (plate) {
         const glm::vec2 pad(size * 0.35f, size * 0.15f);
         draw.AddRectFilled(Im(min - pad), Im(min + extent + pad), kLabelPlateColor, size * 0.4f);
     }
     if (icon) {
-        const glm::vec2 iconMin{min.x, at.y - iconSide * 0.5f};
-        SpriteIn(draw, iconMin, iconMin + glm::vec2(iconSide), *icon, Colour(icon->color), 0.0f);
+        const float side = block.iconSide * scale;
+        const glm::vec2 iconMin{min.x, at.y - side * 0.5f};
+        SpriteIn(draw, iconMin, iconMin + glm::vec2(side), *icon, Colour(icon->color), 0.0f);
     }
-    RichTextAt(draw, {min.x + iconSide + gap, at.y - words.y * 0.5f}, size, text.color, text.text());
+    const float widest = block.widestLine() * scale;
+    float top = at.y - static_cast<float>(block.lines.size()) * size * 0.5f;
+    for (const TextLine& line : block.lines) {
+        const float left = min.x + block.lead * scale + (widest - line.width * scale) * 0.5f;
+        LineAt(draw, {left, top}, size, text.color, text, line);
+        top += size;
+    }
 }
 
 void UiPainter::InstallMetrics(Engine& engine)
 {
     if (metricsFor_ == &engine) return;
     metricsFor_ = &engine;
-    ImFont* font = font_;
-    engine.Get<TextMetrics>().SetMeasure([font](char32_t c, float size) {
-        const ImFontGlyph* g = font->FindGlyph(static_cast<ImWchar>(c));
-        if (!g) return GlyphBox{};
-        const float s = size / font->FontSize;
-        return GlyphBox{g->AdvanceX * s, {g->X0 * s, (font->Ascent - g->Y1) * s}, {g->X1 * s, (font->Ascent - g->Y0) * s}};
-    });
+    engine.Get<TextMetrics>().SetMeasure(GlyphMeasure(*font_));
 }
 
-void UiPainter::DrawReshaped(Engine& engine, ImDrawList& draw, glm::vec2 centre, float scale, Text& text)
+void UiPainter::DrawReshaped(ImDrawList& draw, glm::vec2 centre, float scale, Text& text)
 {
-    InstallMetrics(engine);
     text.RebuildIfChanged(TextRebuildPhase::PreRender);
     const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
     const ImU32 colour = Colour(text.color);
@@ -303,9 +264,10 @@ void UiPainter::PaintWorldLabels(Engine& engine, const CameraView& camera, glm::
 {
     ImDrawList& draw = *ImGui::GetBackgroundDrawList();
     ImGui::PushFont(font_);
+    InstallMetrics(engine);
     for (Component* c : engine.components()) {
         if (!c->isLive()) continue;
-        const auto* text = dynamic_cast<const Text*>(c);
+        auto* text = dynamic_cast<Text*>(c);
         const auto* slider = dynamic_cast<const Slider*>(c);
         const auto* image = dynamic_cast<const Image*>(c);
         const bool world = (text && text->worldSpace) || (slider && slider->worldSpace) || (image && image->worldSpace);
@@ -317,7 +279,7 @@ void UiPainter::PaintWorldLabels(Engine& engine, const CameraView& camera, glm::
         if (scale < kVisibleScale) continue;
         const auto* rect = c->GetComponent<RectTransform>();
         const glm::vec2 half = (rect ? rect->sizeDelta : kWorldWidgetSize) * scale * 0.5f;
-        if (text) DrawText(engine, draw, at, text->fontSize * scale, *text, true);
+        if (text) DrawText(engine, draw, at, scale, *text, true);
         if (slider && slider->ring > 0.0f)
             Ring(draw, camera, windowSize, c->transform().position(), slider->ring * objectScale,
                  slider->normalizedValue(), 8.0f * scale);

@@ -26,9 +26,7 @@ struct UiElement;
 
 class UiPainter {
 public:
-    // Loads DejaVu Sans (with every language's letters) and the icon font
-    // merged in, when they are there;
-    // ImGui's own font otherwise.
+    // Loads the text font (text_font.h) into ImGui's atlas.
     UiPainter();
     // Takes its glyph sizes back from the engine.
     ~UiPainter();
@@ -43,11 +41,11 @@ public:
 private:
     void Interact(const UiElement& e);
     void Draw(Engine& engine, const UiElement& e);
-    // A text with its icon before it, centred on `at`.
-    void DrawText(Engine& engine, ImDrawList& draw, glm::vec2 at, float size, const Text& text, bool plate);
+    // A text's block with its icon before it, centred on `at`, `scale` window pixels to a unit.
+    void DrawText(Engine& engine, ImDrawList& draw, glm::vec2 at, float scale, Text& text, bool plate);
     // A text that reshapes its letters, drawn character by character.
-    void DrawReshaped(Engine& engine, ImDrawList& draw, glm::vec2 centre, float scale, Text& text);
-    // The window font's glyph sizes, for the texts that lay out their letters.
+    void DrawReshaped(ImDrawList& draw, glm::vec2 centre, float scale, Text& text);
+    // The window font's glyph sizes, which texts are set into their boxes with.
     void InstallMetrics(Engine& engine);
     const Sprite* FindSprite(Engine& engine, const std::string& name);
 

@@ -35,43 +35,55 @@ std::optional<std::pair<glm::vec4, size_t>> OpeningTag(std::string_view text)
 
 }  // namespace
 
-std::vector<TextRun> ParseRichText(std::string_view text)
+void RichText::Parse(std::string_view text)
 {
-    std::vector<TextRun> runs;
-    std::vector<glm::vec4> open;
-    const auto current = [&open]() -> std::optional<glm::vec4> {
-        if (open.empty()) return std::nullopt;
-        return open.back();
-    };
-    const auto append = [&](std::string_view piece) {
-        if (piece.empty()) return;
-        if (runs.empty() || runs.back().color != current()) runs.push_back({std::string(), current()});
-        runs.back().text += piece;
-    };
+    plain_.clear();
+    spans_.clear();
+    open_.clear();
     size_t i = 0;
     while (i < text.size()) {
         const std::string_view rest = text.substr(i);
         if (const auto tag = OpeningTag(rest)) {
-            open.push_back(tag->first);
+            open_.push_back(tag->first);
             i += tag->second;
-        } else if (rest.starts_with(kClose) && !open.empty()) {
-            open.pop_back();
+        } else if (rest.starts_with(kClose) && !open_.empty()) {
+            open_.pop_back();
             i += kClose.size();
         } else {
             const size_t next = text.find('<', i + 1);
             const size_t stop = next == std::string_view::npos ? text.size() : next;
-            append(text.substr(i, stop - i));
+            Append(text.substr(i, stop - i));
             i = stop;
         }
+    }
+}
+
+void RichText::Append(std::string_view piece)
+{
+    if (piece.empty()) return;
+    const std::optional<glm::vec4> colour = open_.empty() ? std::nullopt : std::optional(open_.back());
+    if (spans_.empty() || spans_.back().color != colour) spans_.push_back({plain_.size(), colour});
+    plain_ += piece;
+}
+
+std::vector<TextRun> ParseRichText(std::string_view text)
+{
+    RichText rich;
+    rich.Parse(text);
+    std::vector<TextRun> runs;
+    const auto& spans = rich.spans();
+    for (size_t s = 0; s < spans.size(); ++s) {
+        const size_t end = s + 1 < spans.size() ? spans[s + 1].begin : rich.plain().size();
+        runs.push_back({rich.plain().substr(spans[s].begin, end - spans[s].begin), spans[s].color});
     }
     return runs;
 }
 
 std::string PlainText(std::string_view text)
 {
-    std::string plain;
-    for (const TextRun& run : ParseRichText(text)) plain += run.text;
-    return plain;
+    RichText rich;
+    rich.Parse(text);
+    return rich.plain();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/text_geometry.h"
 
+#include "engine/ui/text_layout.h"
+
 namespace engine {
 
 namespace {
@@ -15,27 +17,31 @@ bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0xa0; }
 
 }  // namespace
 
+char32_t DecodeNext(std::string_view text, size_t& at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xe ? 2 : (lead >> 3) == 0x1e ? 3 : -1;
+    if (extra < 0 || at + static_cast<size_t>(extra) >= text.size()) {
+        ++at;
+        return kReplacement;
+    }
+    char32_t c = extra == 0 ? lead : lead & (0x3f >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + static_cast<size_t>(k)]);
+        if ((next & 0xc0) != 0x80) {
+            ++at;
+            return kReplacement;
+        }
+        c = (c << 6) | (next & 0x3f);
+    }
+    at += static_cast<size_t>(extra) + 1;
+    return c;
+}
+
 std::u32string DecodeUtf8(std::string_view text)
 {
     std::u32string out;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xe ? 2 : (lead >> 3) == 0x1e ? 3 : -1;
-        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        char32_t c = extra == 0 ? lead : lead & (0x3f >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((next & 0xc0) != 0x80) ok = false;
-            c = (c << 6) | (next & 0x3f);
-        }
-        out.push_back(ok ? c : kReplacement);
-        i += ok ? static_cast<size_t>(extra) + 1 : 1;
-    }
+    for (size_t i = 0; i < text.size();) out.push_back(DecodeNext(text, i));
     return out;
 }
 
@@ -45,27 +51,26 @@ GlyphBox TextMetrics::Glyph(char32_t codepoint, float fontSize) const
     return {kStandInAdvance * fontSize, {0.0f, 0.0f}, {kStandInAdvance * fontSize, kStandInHeight * fontSize}};
 }
 
-TextGeometry TextMetrics::Layout(std::string_view text, float fontSize) const
+TextGeometry TextMetrics::Layout(std::string_view text, const TextBlock& block) const
 {
     TextGeometry geometry;
-    const std::u32string codepoints = DecodeUtf8(text);
-    std::vector<GlyphBox> boxes;
-    float width = 0.0f;
-    for (char32_t c : codepoints) {
-        boxes.push_back(Glyph(c, fontSize));
-        width += boxes.back().advance;
-    }
-    glm::vec2 pen{-width * 0.5f, -kBaselineDrop * fontSize};
-    for (size_t i = 0; i < codepoints.size(); ++i) {
-        const GlyphBox& box = boxes[i];
-        TextCharacter ch;
-        ch.codepoint = codepoints[i];
-        ch.visible = !IsBlank(ch.codepoint);
-        const glm::vec2 lo = pen + box.min;
-        const glm::vec2 hi = pen + box.max;
-        ch.vertices = {lo, glm::vec2(lo.x, hi.y), hi, glm::vec2(hi.x, lo.y)};
-        geometry.characters.push_back(ch);
-        pen.x += box.advance;
+    const float size = block.fontSize;
+    const float top = static_cast<float>(block.lines.size()) * size * 0.5f;
+    for (size_t l = 0; l < block.lines.size(); ++l) {
+        const TextLine& line = block.lines[l];
+        const float centreY = top - (static_cast<float>(l) + 0.5f) * size;
+        glm::vec2 pen{-line.width * 0.5f, centreY - kBaselineDrop * size};
+        for (size_t i = line.begin; i < line.end;) {
+            TextCharacter ch;
+            ch.codepoint = DecodeNext(text, i);
+            ch.visible = !IsBlank(ch.codepoint);
+            const GlyphBox box = Glyph(ch.codepoint, size);
+            const glm::vec2 lo = pen + box.min;
+            const glm::vec2 hi = pen + box.max;
+            ch.vertices = {lo, glm::vec2(lo.x, hi.y), hi, glm::vec2(hi.x, lo.y)};
+            geometry.characters.push_back(ch);
+            pen.x += box.advance;
+        }
     }
     return geometry;
 }

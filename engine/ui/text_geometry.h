@@ -33,8 +33,12 @@ struct TextGeometry {
     std::vector<TextCharacter> characters;
 };
 
+struct TextBlock;
+
 // The code points of UTF-8 text; a malformed byte reads as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// The code point at byte `at`, moving `at` past it; the same reading as DecodeUtf8.
+char32_t DecodeNext(std::string_view text, size_t& at);
 
 class TextMetrics : public Service {
 public:
@@ -51,8 +55,8 @@ public:
     // Counts the changes of metrics: texts laid out under another one lay out again.
     int revision() const { return revision_; }
     GlyphBox Glyph(char32_t codepoint, float fontSize) const;
-    // One line, centred on the origin.
-    TextGeometry Layout(std::string_view text, float fontSize) const;
+    // The block's lines of `text`, each centred across, the block centred on the origin.
+    TextGeometry Layout(std::string_view text, const TextBlock& block) const;
 
 private:
     Measure measure_;

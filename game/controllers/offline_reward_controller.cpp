@@ -10,6 +10,7 @@
 #include "game/managers/sdk_manager.h"
 #include "game/purchase_animation_controller.h"
 #include "game/utilities/events.h"
+#include "game/utilities/localize.h"
 #include "game/utilities/stored_moment.h"
 
 namespace game {
@@ -40,12 +41,12 @@ OfflineOffer OfflineRewardController::OfferFor(double hoursAway) const
     offer.money = static_cast<int>(std::ceil(t * static_cast<float>(maxMoneyAmount) / cap));
     offer.bar = t / cap;
     if (t >= cap) {
-        offer.timeText = "Max";
+        offer.timeText = Localize("offline.max");
     } else {
         const float hours = std::floor(t);
         const float minutes = std::floor((t - hours) * 60.0f);
-        offer.timeText = "Time: " + std::to_string(static_cast<int>(hours)) + "H  " +
-                         std::to_string(static_cast<int>(minutes)) + "M";
+        offer.timeText = Localize("offline.time", {std::to_string(static_cast<int>(hours)),
+                                                   std::to_string(static_cast<int>(minutes))});
     }
     return offer;
 }

@@ -21,9 +21,11 @@ class ScriptedSession {
 public:
     static constexpr float kDt = 1.0f / 60.0f;
 
+    // `language` is the device's, as `--language` gives it ("" for the system locale's).
     explicit ScriptedSession(const std::filesystem::path& data,
-                             const std::filesystem::path& content = CONCOURSE_CONTENT_DIR)
-        : session_(OptionsFor(data, content))
+                             const std::filesystem::path& content = CONCOURSE_CONTENT_DIR,
+                             const std::string& language = "")
+        : session_(OptionsFor(data, content, language))
     {
         engine().Get<engine::Device>().SetLogEnabled(false);
     }
@@ -48,11 +50,13 @@ public:
     }
 
 private:
-    static app::Options OptionsFor(const std::filesystem::path& data, const std::filesystem::path& content)
+    static app::Options OptionsFor(const std::filesystem::path& data, const std::filesystem::path& content,
+                                   const std::string& language)
     {
         app::Options options;
         options.contentDir = content;
         options.dataDir = data;
+        options.language = language;
         return options;
     }
 

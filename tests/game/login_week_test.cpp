@@ -93,10 +93,13 @@ TEST(LoginWeek, FifteenDaysOnTheAnchorMovesTwoWeeksAndKeepsItsTimeOfDay)
     EXPECT_FALSE(game::IsDayAvailable(elapsed, 2));
 }
 
+// The calendar's English pattern; each language has its own.
+constexpr std::string_view kCountdown = "{0}d {1}h {2}m";
+
 TEST(LoginWeek, AFreshAnchorCountsDownFromAlmostSevenDays)
 {
     const UtcTime now = kAnchor + milliseconds(16);
-    EXPECT_EQ(game::CountdownText(game::NextReset(kAnchor, now) - now), "6d 23h 59m");
+    EXPECT_EQ(game::CountdownText(game::NextReset(kAnchor, now) - now, kCountdown), "6d 23h 59m");
 }
 
 TEST(LoginWeek, ARunThatCrossedTheResetCountsTowardsTheFollowingOne)
@@ -107,8 +110,8 @@ TEST(LoginWeek, ARunThatCrossedTheResetCountsTowardsTheFollowingOne)
 
 TEST(LoginWeek, TheCountdownCutsEachPartTowardZero)
 {
-    EXPECT_EQ(game::CountdownText(hours(50) + minutes(7) + seconds(59)), "2d 2h 7m");
-    EXPECT_EQ(game::CountdownText(seconds(59)), "0d 0h 0m");
+    EXPECT_EQ(game::CountdownText(hours(50) + minutes(7) + seconds(59), kCountdown), "2d 2h 7m");
+    EXPECT_EQ(game::CountdownText(seconds(59), kCountdown), "0d 0h 0m");
 }
 
 }  // namespace

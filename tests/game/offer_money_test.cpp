@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../engine/temp_dir.h"
+#include "engine/ui/localization.h"
 #include "game/systems/offers/rewarded_manager.h"
 #include "game/systems/offers/rewarded_money.h"
 #include "offers_fixture.h"
@@ -87,5 +88,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "<color=#00FF00>$650</color>\n<color=#FFFF00>Next Value: </color><color=#00FF00>$650</color>", 650,
                     INT_MAX}),
     [](const testing::TestParamInfo<CounterCase>& info) { return std::string(info.param.name); });
+
+// The words between the amounts are looked up when the zone shows its
+// amounts, and again when the player picks another language.
+TEST(MoneyOfferText, ReadsInTheLanguageChosenAfterTheZoneStarted)
+{
+    testing_support::TempDir dir;
+    std::string shown;
+    bool switched = false;
+    offers_test::Play(dir.path(), kWatchMoney, 37.4, {}, [&](engine::Engine& engine, double sinceStart) {
+        if (!switched && sinceStart > 1.0) {
+            engine.Get<engine::Localization>().SetLanguage("German");
+            switched = true;
+        }
+        const auto* panel = game::RewardedManager::Instance.get();
+        if (panel && panel->isOpen()) shown = panel->rewardDescriptionText->text();
+    });
+    EXPECT_EQ(shown, "<color=#00FF00>$100</color>\n<color=#FFFF00>Nächster Wert: </color><color=#00FF00>$200</color>");
+}
 
 }  // namespace

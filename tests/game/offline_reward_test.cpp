@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/clock/date_text.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/slider.h"
 #include "game/controllers/offline_reward_controller.h"
 #include "panel_fixture.h"
@@ -61,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(Away, OfflineOfferTable,
                                            AwayCase{"ThreeHours", 3h, 60, 0.375f, "Time: 3H  0M"},
                                            AwayCase{"TenHoursIsTheCap", 10h, 160, 1.0f, "Max"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The time and the cap read in the player's language, the values where its words need them.
+TEST_F(OfflineRewardTest, TheTimeAwayReadsInThePlayersLanguage)
+{
+    engine.Get<engine::Localization>().SetLanguage("Russian");
+    Instantiate("templates/hud/offline.json");
+    const OfflineRewardController& offline = panel();
+    EXPECT_EQ(offline.OfferFor(0.76).timeText, "Время: 0 ч  45 мин");
+    EXPECT_EQ(offline.OfferFor(12.0).timeText, "Макс.");
+}
 
 TEST_F(OfflineRewardTest, UnderHalfAnHourOffersNothingAndStoresNothing)
 {

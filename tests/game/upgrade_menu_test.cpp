@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/systems/upgrade/upgrade_controller.h"
+#include "game/systems/upgrade/upgrade_item_controller.h"
 #include "game/systems/upgrade/upgrade_manager.h"
 #include "game/utilities/events.h"
 #include "stand_in_player.h"
@@ -100,6 +101,20 @@ TEST_F(UpgradeMenuTest, ThreeLevelsCostTheirTableEntriesAndThenShowTheMaxState)
     EXPECT_TRUE(Shown(Part(kSpeedRow, "Max")));
     for (const char* button : {"Money", "Tickets", "Ad"}) EXPECT_FALSE(Shown(Part(kSpeedRow, button))) << button;
     EXPECT_FALSE(Shown(Part(kSpeedRow, "Money/Lock")));
+}
+
+// Prices read as money and tickets by the counters' coin and ticket icons beside them.
+TEST_F(UpgradeMenuTest, EachRowsPricesShowTheCoinAndTheTicket)
+{
+    Build();
+    int rows = 0;
+    for (engine::Component* c : engine.components())
+        if (const auto* row = dynamic_cast<game::UpgradeItemController*>(c)) {
+            ++rows;
+            EXPECT_EQ(row->priceText->icon, "icon.coin") << row->object().path();
+            EXPECT_EQ(row->ticketAmountText->icon, "icon.ticket") << row->object().path();
+        }
+    EXPECT_EQ(rows, 5);
 }
 
 TEST_F(UpgradeMenuTest, ShortOfMoneyTheLockShowsAndAPressBuysNothing)

@@ -9,6 +9,7 @@
 #include "engine/storage/prefs.h"
 #include "game/systems/inventory/reward_check.h"
 #include "game/utilities/events.h"
+#include "game/utilities/localize.h"
 #include "game/utilities/pop_panel.h"
 
 namespace game {
@@ -189,7 +190,7 @@ void DailyLoginController::CheckMechanic(const std::string& mechanicName)
 
 void DailyLoginController::UpdateTimer()
 {
-    if (timerText) timerText->SetText(CountdownText(NextReset(anchor_, Now()) - Now()));
+    if (timerText) timerText->SetText(CountdownText(NextReset(anchor_, Now()) - Now(), Localize("calendar.countdown")));
 }
 
 void DailyLoginController::OnPanelOpened()

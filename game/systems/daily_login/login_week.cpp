@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/utilities/localize.h"
+
 namespace game {
 
 namespace {
@@ -35,13 +37,13 @@ UtcTime NextReset(UtcTime anchor, UtcTime now)
     return AddWeeks(anchor, wholeDays / kDaysInWeek + 1);
 }
 
-std::string CountdownText(std::chrono::system_clock::duration remaining)
+std::string CountdownText(std::chrono::system_clock::duration remaining, std::string_view pattern)
 {
     const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
     const long long days = seconds / 86400;
     const long long hours = seconds % 86400 / 3600;
     const long long minutes = seconds % 3600 / 60;
-    return std::to_string(days) + "d " + std::to_string(hours) + "h " + std::to_string(minutes) + "m";
+    return FormatText(std::string(pattern), {std::to_string(days), std::to_string(hours), std::to_string(minutes)});
 }
 
 }  // namespace game

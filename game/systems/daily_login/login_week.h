@@ -2,6 +2,7 @@
 // The calendar's day arithmetic, counted from the week's anchor in UTC.
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -22,7 +23,7 @@ UtcTime AddWeeks(UtcTime anchor, long long weeks);
 // The reset after the current week: the anchor plus 7 x (q + 1) days, q being
 // the whole days elapsed (cut toward zero) divided by 7.
 UtcTime NextReset(UtcTime anchor, UtcTime now);
-// A span as "{days}d {hours}h {minutes}m", each part cut toward zero.
-std::string CountdownText(std::chrono::system_clock::duration remaining);
+// A span in `pattern`: {0} its days, {1} hours and {2} minutes, each cut toward zero.
+std::string CountdownText(std::chrono::system_clock::duration remaining, std::string_view pattern);
 
 }  // namespace game

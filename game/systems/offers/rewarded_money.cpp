@@ -6,8 +6,10 @@
 #include "engine/content/component_registry.h"
 #include "engine/core/engine.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/localization.h"
 #include "game/purchase_animation_controller.h"
 #include "game/utilities/events.h"
+#include "game/utilities/localize.h"
 
 namespace game {
 
@@ -53,11 +55,25 @@ void RewardedMoney::Start()
     ShowCounting();
 }
 
+void RewardedMoney::OnEnabled()
+{
+    OfferZone::OnEnabled();
+    engine().Get<engine::Localization>().onLanguageChanged.Add(this, [this] {
+        if (started() && !isRewardStable) ShowCounting();
+    });
+}
+
+void RewardedMoney::OnDisabled()
+{
+    engine().Get<engine::Localization>().onLanguageChanged.RemoveAllOf(this);
+    OfferZone::OnDisabled();
+}
+
 void RewardedMoney::ShowCounting()
 {
     currentValue = Payout(_rewardCounter);
-    rewardedAttributes.description = "<color=#00FF00>" + Dollars(currentValue) +
-                                     "</color>\n<color=#FFFF00>Next Value: </color><color=#00FF00>" +
+    rewardedAttributes.description = "<color=#00FF00>" + Dollars(currentValue) + "</color>\n<color=#FFFF00>" +
+                                     Localize("offers.nextValue") + " </color><color=#00FF00>" +
                                      Dollars(Payout(static_cast<long long>(_rewardCounter) + 1)) + "</color>";
 }
 

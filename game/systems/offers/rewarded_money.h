@@ -36,8 +36,11 @@ public:
 
 protected:
     void Start() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
+    // The amounts shown, in the current language.
     void ShowCounting();
 };
 
