@@ -21,13 +21,16 @@ namespace {
 constexpr const char* kGameName = "Concourse";
 constexpr int kFramesBetweenLooks = 60;
 // The opening up to the train's first trip, then the upgrade pads, a hiring
-// spot, the menus, the settings and the skin shop.
+// spot, the hire panel closed and the rating prompt put off (each stands
+// above the menus), the menus, the settings and the skin shop.
 constexpr double kOpeningUntil = 140.0;
 constexpr double kSeconds = 210.0;
 constexpr const char* kMenus = R"([
   {"at": 141, "walkTo": "Game/Upgrades/Upgrade", "within": 0.3},
   {"at": 161, "walkTo": "Game/Upgrades/Staff", "within": 0.3},
   {"at": 171, "walkTo": "Game/Stations/Xray/HiringSpot", "within": 0.3},
+  {"at": 179, "press": "HUD/Hire/Window/Close"},
+  {"at": 180, "press": "HUD/RateUs/Later"},
   {"at": 181, "press": "HUD/Inventory/MenuIcon"},
   {"at": 183, "press": "HUD/Inventory/Window/Close"},
   {"at": 184, "press": "HUD/Calendar/MenuIcon"},
