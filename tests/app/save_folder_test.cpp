@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "app/game_copy.h"
 #include "app/game_process.h"
 #include "engine/storage/prefs_database.h"
 #include "engine/temp_dir.h"
@@ -29,13 +32,15 @@ class SaveFolderTest : public ::testing::Test {
 protected:
     SaveFolderTest() { StorePref(data, "MoneyBalance", "int", kBalance); }
 
-    int Play(const std::string& seconds, const game_process::SpawnOptions& options = {})
+    // On the built game, or on a copy of it that another user can reach.
+    int Play(const std::string& seconds, const game_process::SpawnOptions& options = {},
+             const game_process::GameCopy* copy = nullptr)
     {
         game_process::SpawnOptions o = options;
         o.errors = dir.path() / "errors.txt";
-        return Wait(Spawn(game_process::HeadlessArgs(
-                              {"--data-dir", data.string(), "--seconds", seconds, "--report", report.string()}),
-                          o));
+        const std::vector<std::string> extra = {"--data-dir", data.string(), "--seconds", seconds, "--report",
+                                                report.string()};
+        return Wait(Spawn(copy ? copy->HeadlessArgs(extra) : game_process::HeadlessArgs(extra), o));
     }
     std::string Errors() const { return ReadText(dir.path() / "errors.txt"); }
 
@@ -121,7 +126,8 @@ TEST_F(SaveFolderTest, ALockThatDoesNotClearEndsTheRunLeavingEveryFileAsItWas)
     EXPECT_EQ(game_process::StoredPrefs(data).at("MoneyBalance"), kBalance);
 }
 
-// Root writes anywhere, so as root the game runs as nobody over root's files.
+// Root writes anywhere, so as root the game runs as nobody over root's files,
+// from a copy nobody can reach wherever the checkout is.
 TEST_F(SaveFolderTest, AFolderTheGameCannotWriteIsLoadedAndSaysOnceThatNothingWillBeSaved)
 {
     const std::filesystem::path out = dir.path() / "out";
@@ -129,11 +135,16 @@ TEST_F(SaveFolderTest, AFolderTheGameCannotWriteIsLoadedAndSaysOnceThatNothingWi
     std::filesystem::permissions(out, std::filesystem::perms::all);
     report = out / "report.json";
     game_process::SpawnOptions options;
-    if (geteuid() == 0) options.user = 65534;
-    else std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::optional<game_process::GameCopy> copy;
+    if (geteuid() == 0) {
+        options.user = 65534;
+        copy.emplace();
+    } else {
+        std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
     const auto before = FolderContents(data);
 
-    EXPECT_EQ(Play("8", options), 0) << Errors();
+    EXPECT_EQ(Play("8", options, copy ? &*copy : nullptr), 0) << Errors();
     std::filesystem::permissions(data, std::filesystem::perms::owner_all);
     EXPECT_EQ(ReadJson(report)["wallet"]["money"], kBalance);
     EXPECT_EQ(Occurrences(Errors(), "will not be saved this run"), 1u) << Errors();
