@@ -30,6 +30,10 @@ constexpr const char* kWatchDouble = R"([
   {"at": 42, "press": "HUD/Offers/Watch"}
 ])";
 constexpr int kKills = 8;
+// A headless run plays the boost's 120 s at 1/60 s a frame in a few tens of
+// milliseconds, faster than the kills below are spread; at 200 frames a
+// second of game time it lasts long enough for them to land inside it.
+constexpr const char* kKilledRunFrame = "0.005";
 
 std::vector<std::string> Args(const TempDir& dir, const std::string& seconds, bool watch)
 {
@@ -37,8 +41,7 @@ std::vector<std::string> Args(const TempDir& dir, const std::string& seconds, bo
                                                                 seconds, "--report", (dir.path() / "report.json").string()});
     if (watch) {
         dir.WriteRaw("watch.json", kWatchDouble);
-        args.push_back("--input");
-        args.push_back((dir.path() / "watch.json").string());
+        args.insert(args.end(), {"--input", (dir.path() / "watch.json").string(), "--dt", kKilledRunFrame});
     }
     return args;
 }
