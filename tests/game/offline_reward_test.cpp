@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Away, OfflineOfferTable,
                          ::testing::Values(AwayCase{"FortyFiveMinutes", 45min, 15, 0.09375f, "Time: 0H  45M"},
                                            AwayCase{"OneSecondMore", 45min + 1s, 16, 0.09378472f, "Time: 0H  45M"},
                                            AwayCase{"ThreeHours", 3h, 60, 0.375f, "Time: 3H  0M"},
-                                           AwayCase{"TenHoursIsTheCap", 10h, 160, 1.0f, "Max"}),
+                                           AwayCase{"TenHoursIsTheCap", 10h, 160, 1.0f, "Max"},
+                                           AwayCase{"ThreeCenturies", std::chrono::years(327), 160, 1.0f, "Max"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OfflineRewardTest, UnderHalfAnHourOffersNothingAndStoresNothing)
