@@ -64,6 +64,8 @@ TEST_P(SpecialOfferAge, OpensByItselfAgainOnlyAfterMoreThanADay)
 
 INSTANTIATE_TEST_SUITE_P(Showed, SpecialOfferAge,
                          ::testing::Values(ShowedCase{"AnHourAgo", 1h, false}, ShowedCase{"TwentyThreeHoursAgo", 23h, false},
+                                           ShowedCase{"ExactlyADayAgo", 24h, false},
+                                           ShowedCase{"ADayAndASecondAgo", 24h + 1s, true},
                                            ShowedCase{"TwentyFiveHoursAgo", 25h, true},
                                            ShowedCase{"ThreeCenturiesAgo", std::chrono::years(327), true},
                                            ShowedCase{"ADayAheadOnAClockSetBack", -24h, false}),
