@@ -106,6 +106,25 @@ TEST_F(OfflineRewardTest, ThePlainClaimShowsLateAndPaysOnceClosingThePanel)
     EXPECT_EQ(credited, std::vector<int>{60});
 }
 
+// Time away counts from the last claim: an offer left unclaimed keeps the
+// stored moment, and the next start offers the longer time since it.
+TEST_F(OfflineRewardTest, AnOfferLeftUnclaimedComesBackLongerAtTheNextStart)
+{
+    StoreQuitDate(3h);
+    const std::string stored = prefs().GetString(kQuitDate);
+    StartAndWaitForTheClaimButton();
+    ASSERT_EQ(TextOf("Offline/Money"), "60");
+    EXPECT_EQ(prefs().GetString(kQuitDate), stored);
+
+    engine.DestroyImmediately(engine.Find("Offline"));
+    clock().AdvanceBy(1h);
+    Start();
+    StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(ScaleOf("Offline"), 1.0f);
+    EXPECT_EQ(TextOf("Offline/Money"), "80");
+    EXPECT_EQ(TextOf("Offline/Time"), "Time: 4H  0M");
+}
+
 TEST_F(OfflineRewardTest, TheAdPaysDoubleOnceAndOtherRewardsAreIgnored)
 {
     StoreQuitDate(3h);
