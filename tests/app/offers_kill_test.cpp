@@ -113,7 +113,9 @@ TEST(OffersKill, AKillDuringDoubledIncomeNeitherLosesNorExtendsIt)
         ASSERT_EQ(Wait(Spawn(Args(dir, "9", false))), 0);
         const nlohmann::json report = ReadJson(dir.path() / "report.json");
         const nlohmann::json& boosts = report["offers"]["boosts"];
-        if (saved <= 0.0) {
+        // The last 10 s save falls as the boost ends, a fraction of a second
+        // before the file is emptied: the restart spends that before its report.
+        if (saved < kSaveStep) {
             EXPECT_TRUE(boosts.empty());
             EXPECT_EQ(report["incomeMultiplier"], 0);
             continue;
