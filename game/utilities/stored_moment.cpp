@@ -24,9 +24,12 @@ void StoreMoment(engine::Engine& engine, std::string_view key, Moment moment)
     engine.Get<engine::Prefs>().SetString(key, engine::FormatDate(moment));
 }
 
-double HoursBetween(Moment from, Moment to)
+double SecondsBetween(Moment from, Moment to)
 {
-    return std::chrono::duration<double, std::ratio<3600>>(to - from).count();
+    const auto sinceEpoch = [](Moment m) { return std::chrono::duration<double>(m.time_since_epoch()).count(); };
+    return sinceEpoch(to) - sinceEpoch(from);
 }
+
+double HoursBetween(Moment from, Moment to) { return SecondsBetween(from, to) / 3600.0; }
 
 }  // namespace game

@@ -16,7 +16,11 @@ using Moment = std::chrono::system_clock::time_point;
 
 std::optional<Moment> LoadStoredMoment(engine::Engine& engine, std::string_view key);
 void StoreMoment(engine::Engine& engine, std::string_view key, Moment moment);
-// Hours from `from` to `to`, with fraction; negative when `to` comes first.
+// Seconds from `from` to `to`, with fraction; negative when `to` comes first.
+// Each side is counted from the epoch on its own: the clock's ticks cannot
+// hold the difference of two moments some 292 years apart, and a stored date
+// can be anything the clock can hold.
+double SecondsBetween(Moment from, Moment to);
 double HoursBetween(Moment from, Moment to);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // more than was bought; once it ended it holds nothing and nothing returns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -30,6 +31,12 @@ constexpr const char* kWatchDouble = R"([
   {"at": 42, "press": "HUD/Offers/Watch"}
 ])";
 constexpr int kKills = 8;
+// A headless run plays the boost's 120 s at 1/60 s a frame in a few tens of
+// milliseconds; at 200 frames a second of game time the kills' instants lie
+// further apart than the scheduler's jitter.
+constexpr const char* kKilledRunFrame = "0.005";
+// The kills spread over a little more than the boost lasts.
+constexpr double kKillSpread = 1.2;
 
 std::vector<std::string> Args(const TempDir& dir, const std::string& seconds, bool watch)
 {
@@ -37,8 +44,7 @@ std::vector<std::string> Args(const TempDir& dir, const std::string& seconds, bo
                                                                 seconds, "--report", (dir.path() / "report.json").string()});
     if (watch) {
         dir.WriteRaw("watch.json", kWatchDouble);
-        args.push_back("--input");
-        args.push_back((dir.path() / "watch.json").string());
+        args.insert(args.end(), {"--input", (dir.path() / "watch.json").string(), "--dt", kKilledRunFrame});
     }
     return args;
 }
@@ -54,8 +60,35 @@ double Saved(const std::filesystem::path& file)
     return -1.0;
 }
 
+template <class Done>
+void WaitUntil(const Done& done)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (!done() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+// How long the boost runs by the wall clock on this machine and build, from
+// the claim's save to the save that ends it, in a run left alone.
+std::chrono::steady_clock::duration BoostWallTime()
+{
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "data" / "rewardedData.json";
+    const pid_t game = Spawn(Args(dir, "400", true));
+    WaitUntil([&] { return std::filesystem::exists(file); });
+    const auto claimed = std::chrono::steady_clock::now();
+    WaitUntil([&] { return Saved(file) < 0.0; });
+    const auto ended = std::chrono::steady_clock::now();
+    kill(game, SIGKILL);
+    Wait(game);
+    return ended - claimed;
+}
+
 TEST(OffersKill, AKillDuringDoubledIncomeNeitherLosesNorExtendsIt)
 {
+    // The shorter of two, so that a busy moment of the machine does not
+    // stretch it past what the kills' runs take.
+    const auto boost = std::min(BoostWallTime(), BoostWallTime());
     std::mt19937 random(20261230);
     int midBoost = 0;
     for (int attempt = 0; attempt < kKills; ++attempt) {
@@ -63,10 +96,8 @@ TEST(OffersKill, AKillDuringDoubledIncomeNeitherLosesNorExtendsIt)
         TempDir dir;
         const std::filesystem::path file = dir.path() / "data" / "rewardedData.json";
         const pid_t game = Spawn(Args(dir, "400", true));
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 120)(random)));
+        WaitUntil([&] { return std::filesystem::exists(file); });
+        std::this_thread::sleep_for(boost * std::uniform_real_distribution<double>(0.0, kKillSpread)(random));
         kill(game, SIGKILL);
         Wait(game);
 
@@ -82,7 +113,9 @@ TEST(OffersKill, AKillDuringDoubledIncomeNeitherLosesNorExtendsIt)
         ASSERT_EQ(Wait(Spawn(Args(dir, "9", false))), 0);
         const nlohmann::json report = ReadJson(dir.path() / "report.json");
         const nlohmann::json& boosts = report["offers"]["boosts"];
-        if (saved <= 0.0) {
+        // The last 10 s save falls as the boost ends, a fraction of a second
+        // before the file is emptied: the restart spends that before its report.
+        if (saved < kSaveStep) {
             EXPECT_TRUE(boosts.empty());
             EXPECT_EQ(report["incomeMultiplier"], 0);
             continue;

@@ -61,6 +61,16 @@ TEST_F(ReturnRun, TwoHoursAwayOffersFortyOnceAndTheClaimRestartsTheCount)
     EXPECT_EQ(Money(), before + 40);
 }
 
+// Nothing is stored when a run ends: an hour of play, then a restart half a
+// minute later, is an hour and half a minute away from the first start (20
+// money an hour, rounded up).
+TEST_F(ReturnRun, TimeAwayCountsFromTheLastClaimNotFromTheEndOfTheLastRun)
+{
+    EXPECT_EQ(Play(kMorning, "3600", json::array(), {"--dt", "0.1"})["offline"]["shown"], false);
+    const json back = Play("2027-01-04T10:00:30Z", "14");
+    EXPECT_EQ(back["offline"], json({{"shown", true}, {"amount", 21}}));
+}
+
 TEST_F(ReturnRun, TheAdDoublesTheOfferAndPaysOnlyOnce)
 {
     Play(kMorning, "12");

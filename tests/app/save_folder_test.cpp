@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/game_process.h"
 #include "engine/storage/prefs_database.h"
@@ -123,7 +124,8 @@ TEST_F(SaveFolderTest, ALockThatDoesNotClearEndsTheRunLeavingEveryFileAsItWas)
     EXPECT_EQ(game_process::StoredPrefs(data).at("MoneyBalance"), kBalance);
 }
 
-// Root writes anywhere, so as root the game runs as nobody over root's files.
+// Root writes anywhere, so as root the game runs as nobody over root's files,
+// from a copy nobody can reach wherever the checkout is.
 TEST_F(SaveFolderTest, AFolderTheGameCannotWriteIsLoadedAndSaysOnceThatNothingWillBeSaved)
 {
     const std::filesystem::path out = dir.path() / "out";

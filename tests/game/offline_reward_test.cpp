@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Away, OfflineOfferTable,
                          ::testing::Values(AwayCase{"FortyFiveMinutes", 45min, 15, 0.09375f, "Time: 0H  45M"},
                                            AwayCase{"OneSecondMore", 45min + 1s, 16, 0.09378472f, "Time: 0H  45M"},
                                            AwayCase{"ThreeHours", 3h, 60, 0.375f, "Time: 3H  0M"},
-                                           AwayCase{"TenHoursIsTheCap", 10h, 160, 1.0f, "Max"}),
+                                           AwayCase{"TenHoursIsTheCap", 10h, 160, 1.0f, "Max"},
+                                           AwayCase{"ThreeCenturies", std::chrono::years(327), 160, 1.0f, "Max"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The time and the cap read in the player's language, the values where its words need them.
@@ -114,6 +115,25 @@ TEST_F(OfflineRewardTest, ThePlainClaimShowsLateAndPaysOnceClosingThePanel)
     StepSeconds(0.4);
     EXPECT_FLOAT_EQ(ScaleOf("Offline"), 0.0f);
     EXPECT_EQ(credited, std::vector<int>{60});
+}
+
+// Time away counts from the last claim: an offer left unclaimed keeps the
+// stored moment, and the next start offers the longer time since it.
+TEST_F(OfflineRewardTest, AnOfferLeftUnclaimedComesBackLongerAtTheNextStart)
+{
+    StoreQuitDate(3h);
+    const std::string stored = prefs().GetString(kQuitDate);
+    StartAndWaitForTheClaimButton();
+    ASSERT_EQ(TextOf("Offline/Money"), "60");
+    EXPECT_EQ(prefs().GetString(kQuitDate), stored);
+
+    engine.DestroyImmediately(engine.Find("Offline"));
+    clock().AdvanceBy(1h);
+    Start();
+    StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(ScaleOf("Offline"), 1.0f);
+    EXPECT_EQ(TextOf("Offline/Money"), "80");
+    EXPECT_EQ(TextOf("Offline/Time"), "Time: 4H  0M");
 }
 
 TEST_F(OfflineRewardTest, TheAdPaysDoubleOnceAndOtherRewardsAreIgnored)

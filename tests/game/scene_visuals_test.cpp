@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/animation/mesh.h"
@@ -77,6 +78,33 @@ TEST(ScaleControl, PulsesWhileEnabledAndDisabledRestoresTheScaleAndStopsEveryTwe
     EXPECT_EQ(o->transform().localScale(), glm::vec3(2.0f));
     Play(e, 0.3f, 0.05f);
     EXPECT_EQ(o->transform().localScale(), glm::vec3(2.0f));
+}
+
+// Each half second eases in and out along a sine: a quarter of the way through
+// a leg it has covered (1 - cos 45°) / 2 of it, three quarters through the rest
+// but that, on the way back as on the way out.
+TEST(ScaleControl, EachLegEasesInAndOutAlongASine)
+{
+    engine::Engine e;
+    Object* o = e.CreateObject("Icon");
+    o->transform().SetLocalScale(glm::vec3(2.0f));
+    auto* pulse = o->AddComponent<game::ScaleControl>();
+    pulse->SetEnabled(false);
+    pulse->targetScale = 3.0f;
+    pulse->SetEnabled(true);
+    const float quarter = (1.0f - std::cos(glm::quarter_pi<float>())) / 2.0f;
+    const std::pair<float, float> expected[] = {
+        {0.125f, 2.0f + quarter}, {0.25f, 2.5f}, {0.375f, 3.0f - quarter},
+        {0.625f, 3.0f - quarter}, {0.75f, 2.5f}, {0.875f, 2.0f + quarter},
+        {1.125f, 2.0f + quarter},
+    };
+    float played = 0.0f;
+    for (const auto& [at, scale] : expected) {
+        Play(e, at - played, 1.0f / 80.0f);
+        played = at;
+        EXPECT_NEAR(o->transform().localScale().x, scale, 1e-3f) << at << " s in";
+        EXPECT_EQ(o->transform().localScale(), glm::vec3(o->transform().localScale().x)) << "uniform";
+    }
 }
 
 class CurvedTextTest : public ::testing::Test {

@@ -24,7 +24,7 @@ protected:
     {
         for (double t = 0.0; t < seconds; t += 0.25) engine.Step(0.25f);
     }
-    void StoreShowed(std::chrono::hours ago) { prefs().SetString(kShowed, engine::FormatDate(kNow - ago)); }
+    void StoreShowed(std::chrono::seconds ago) { prefs().SetString(kShowed, engine::FormatDate(kNow - ago)); }
     float Button() const { return ScaleOf("SpecialOffer/Button"); }
     float Panel() const { return ScaleOf("SpecialOffer/Close"); }
 };
@@ -44,7 +44,7 @@ TEST_F(SpecialOfferTest, TenMinutesInTheButtonAndTheFirstPanelShowAndTheTimeIsSt
 
 struct ShowedCase {
     const char* name;
-    std::chrono::hours ago;
+    std::chrono::seconds ago;
     bool panelOpens;
 };
 
@@ -64,7 +64,10 @@ TEST_P(SpecialOfferAge, OpensByItselfAgainOnlyAfterMoreThanADay)
 
 INSTANTIATE_TEST_SUITE_P(Showed, SpecialOfferAge,
                          ::testing::Values(ShowedCase{"AnHourAgo", 1h, false}, ShowedCase{"TwentyThreeHoursAgo", 23h, false},
+                                           ShowedCase{"ExactlyADayAgo", 24h, false},
+                                           ShowedCase{"ADayAndASecondAgo", 24h + 1s, true},
                                            ShowedCase{"TwentyFiveHoursAgo", 25h, true},
+                                           ShowedCase{"ThreeCenturiesAgo", std::chrono::years(327), true},
                                            ShowedCase{"ADayAheadOnAClockSetBack", -24h, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

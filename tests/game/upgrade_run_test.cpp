@@ -65,6 +65,27 @@ TEST(UpgradeRun, AnUpgradeBoughtOnItsPadRaisesSpeedAndCapacityAtOnceAndAfterARes
     EXPECT_EQ(restarted.report["player"]["stackCapacity"], bought.report["player"]["stackCapacity"]);
 }
 
+// The hub's tables have five levels: a stored 7 and 99 play as the top level
+// does, from the start, and are written back as 5.
+TEST(UpgradeRun, StoredLevelsAboveTheTablesPlayAsTheTopLevelFromTheStart)
+{
+    const auto storeLevels = [](int speed, int stack) {
+        return [speed, stack](engine::Engine& engine) {
+            engine.Get<engine::Prefs>().SetInt("PlayerSpeed", speed);
+            engine.Get<engine::Prefs>().SetInt("PlayerStack", stack);
+        };
+    };
+    testing_support::TempDir topDir;
+    const RunResult top = Play(topDir.path(), "[]", 9.0, storeLevels(5, 5));
+    testing_support::TempDir aboveDir;
+    const RunResult above = Play(aboveDir.path(), "[]", 9.0, storeLevels(7, 99));
+    EXPECT_EQ(above.report["player"]["speedLevel"], 5);
+    EXPECT_EQ(above.report["player"]["stackLevel"], 5);
+    EXPECT_EQ(above.speedUpgrade, top.speedUpgrade);
+    EXPECT_EQ(above.report["player"]["stackCapacity"], top.report["player"]["stackCapacity"]);
+    EXPECT_EQ(above.report["upgrades"], top.report["upgrades"]);
+}
+
 TEST(UpgradeRun, ARewardedUpgradeIsCreditedOnceWhenTheRewardArrivesTwice)
 {
     testing_support::TempDir dir;

@@ -316,6 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
                  kTwoClaimed, -1},
         LoadCase{"NineDaysOld", [](nlohmann::json& j) { j["startDate"] = "2026-12-27T00:00:00.0000000+01:00"; }, true,
                  kNoneClaimed, 0},
+        LoadCase{"ThreeCenturiesOld", [](nlohmann::json& j) { j["startDate"] = "1700-01-04T00:00:00.0000000+01:00"; },
+                 true, kNoneClaimed, 0},
         LoadCase{"StarsAsText", [](nlohmann::json& j) { j["totalStars"] = "70"; }, true, kNoneClaimed, 0},
         LoadCase{"DateNotADate", [](nlohmann::json& j) { j["startDate"] = "last Monday"; }, true, kNoneClaimed, 0}),
     [](const auto& info) { return std::string(info.param.name); });

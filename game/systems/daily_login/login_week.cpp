@@ -3,20 +3,15 @@
 #include <cmath>
 
 #include "game/utilities/localize.h"
+#include "game/utilities/stored_moment.h"
 
 namespace game {
 
 namespace {
 constexpr double kSecondsPerDay = 86400.0;
-
-double SecondsSinceEpoch(UtcTime t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
 }  // namespace
 
-double DaysElapsed(UtcTime anchor, UtcTime now)
-{
-    // Each side on its own first: the difference of two far-apart times would not fit.
-    return (SecondsSinceEpoch(now) - SecondsSinceEpoch(anchor)) / kSecondsPerDay;
-}
+double DaysElapsed(UtcTime anchor, UtcTime now) { return SecondsBetween(anchor, now) / kSecondsPerDay; }
 
 bool IsDayAvailable(double daysElapsed, int day)
 {

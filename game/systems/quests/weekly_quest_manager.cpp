@@ -15,6 +15,7 @@
 #include "game/systems/quests/weekly_quest_ui_item.h"
 #include "game/utilities/events.h"
 #include "game/utilities/saturating.h"
+#include "game/utilities/stored_moment.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ namespace {
 using Days = std::chrono::days;
 
 constexpr auto kWeek = Days(WeeklyQuestManager::kDays);
+constexpr double kWeekSeconds = std::chrono::duration<double>(kWeek).count();
 
 long long LocalDayNumber(std::chrono::system_clock::time_point utc, std::chrono::minutes offset)
 {
@@ -36,10 +38,9 @@ std::string StarText(const engine::Slider& bar)
     return std::to_string(static_cast<int>(bar.value())) + "/" + std::to_string(static_cast<int>(bar.maxValue()));
 }
 
-std::string CountdownText(std::chrono::system_clock::duration left)
+std::string CountdownText(double secondsLeft)
 {
-    using namespace std::chrono;
-    const long long total = std::max<long long>(0, duration_cast<seconds>(left).count());
+    const auto total = static_cast<long long>(std::max(0.0, secondsLeft));
     char text[48];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld:%02lld", total / 86400, total / 3600 % 24, total / 60 % 60,
                   total % 60);
@@ -181,7 +182,7 @@ bool WeeklyQuestManager::Restore(const WeeklyQuestSaveData& save)
     startDate = save.startDate;
     startOffset_ = save.startOffset;
     totalStars = save.totalStars;
-    if (Now() - startDate >= kWeek) return false;
+    if (SecondsBetween(startDate, Now()) >= kWeekSeconds) return false;
     // Chests the file does not know start unclaimed; flags past the chests are ignored.
     const std::vector<bool> flags = save.claimedRewards.value_or(std::vector<bool>{});
     for (size_t i = 0; i < starUiItems.size(); ++i) {
@@ -389,7 +390,7 @@ void WeeklyQuestManager::OnPanelClosed()
 
 void WeeklyQuestManager::Tick()
 {
-    if (weekEndDate - Now() <= std::chrono::system_clock::duration::zero()) {
+    if (SecondsBetween(Now(), weekEndDate) <= 0.0) {
         try {
             auto& files = engine().Get<engine::DataFiles>();
             if (files.Exists(kFileName)) files.Remove(kFileName);
@@ -399,7 +400,7 @@ void WeeklyQuestManager::Tick()
             LogLine(std::string("Error resetting quest data: ") + e.what());
         }
     }
-    countdownText->SetText(CountdownText(weekEndDate - Now()));
+    countdownText->SetText(CountdownText(SecondsBetween(Now(), weekEndDate)));
 }
 
 }  // namespace game

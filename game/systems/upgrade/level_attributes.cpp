@@ -62,16 +62,25 @@ void LevelAttributes::SignAttributes(std::vector<LevelAttributes*>& rows)
 
 void LevelAttributes::SetPriceLevelAttributes()
 {
-    const std::string key = UpgradeKey(upgradeType);
-    auto& prefs = Prefs();
-    if (prefs.HasKey(key)) {
-        _currentLevel = LoadStoredInt(prefs, key, 0, levelCount(), 0);
-    } else {
-        prefs.SetInt(key, 0);
-        _currentLevel = std::clamp(_currentLevel, 0, levelCount());
-    }
+    const bool clamped = LoadLevel();
     if (atMax()) ShowMax();
     else ShowPrices();
+    // Whoever read the stored level before this row clamped it reads it again.
+    if (clamped) Events::UpgradeEvent.Raise(upgradeType);
+}
+
+bool LevelAttributes::LoadLevel()
+{
+    const std::string key = UpgradeKey(upgradeType);
+    auto& prefs = Prefs();
+    if (!prefs.HasKey(key)) {
+        prefs.SetInt(key, 0);
+        _currentLevel = std::clamp(_currentLevel, 0, levelCount());
+        return false;
+    }
+    const int stored = prefs.GetInt(key, 0);
+    _currentLevel = LoadStoredInt(prefs, key, 0, levelCount(), 0);
+    return _currentLevel != stored;
 }
 
 void LevelAttributes::ShowPrices()

@@ -28,7 +28,8 @@ public:
 
     // Joins the menu's list, takes its number, loads its level, then binds its buttons.
     void SignAttributes(std::vector<LevelAttributes*>& rows);
-    // Reloads the stored level (clamped to the table) and shows its prices.
+    // Reloads the stored level and shows its prices; a level outside the table
+    // is clamped, written back and announced.
     void SetPriceLevelAttributes();
     void CheckIsMoneyEnough();
 
@@ -44,6 +45,8 @@ public:
     static void DeclareFields(engine::FieldTable<LevelAttributes>& f);
 
 private:
+    // True when the stored level was outside the table.
+    bool LoadLevel();
     void LevelUp();
     void ShowPrices();
     void ShowMax();
