@@ -26,6 +26,8 @@ using testing_support::TempDir;
 constexpr int kGift = 60;
 // The game scene is up from 6 s; one second to the right ends on the gift pile.
 constexpr const char* kWalkToGift = R"([{"at": 6, "stick": [1, 0]}, {"at": 7, "stick": [0, 0]}])";
+// Planted at 1, the tutorial's gift step is behind: its reward stays out of the pile's sums.
+constexpr const char* kTutorialStep = "Tutorial_opening_Step";
 
 std::vector<std::string> GameArgs(const TempDir& dir, const std::string& seconds, bool walk)
 {
@@ -69,6 +71,7 @@ int PiledMoney(const json& report)
 TEST(MoneyRun, WalkingOntoTheGiftPileMovesExactlyItsAmountAndARestartKeepsIt)
 {
     TempDir dir;
+    StorePref(dir, kTutorialStep, "int", 1);
     const json first = PlayGame(dir, "12", true);
     EXPECT_EQ(first["wallet"]["money"], kGift);
     const auto prefs = StoredPrefs(dir);
@@ -129,7 +132,7 @@ std::map<std::string, std::pair<std::string, double>> WithoutGift(std::map<std::
 }
 
 const KillCase kKillCases[] = {
-    {"GiftPile", {}, kWalkToGift, kGift, "Gift", "", 3000},
+    {"GiftPile", {{kTutorialStep, {"int", 1}}}, kWalkToGift, kGift, "Gift", "", 3000},
     // The register is bought; its pile holds more units than it shows.
     {"StationPileOverItsVisibleLimit",
      WithoutGift({{"BuyControllerID:1-0", {"int", 25}}, {"register_MoneyAmount1", {"float", 100}}}),
