@@ -111,6 +111,8 @@ struct RestartCase {
     size_t shown;
 };
 
+void PrintTo(const RestartCase& c, std::ostream* out) { *out << c.name; }
+
 class HubRestart : public ::testing::TestWithParam<RestartCase> {};
 
 TEST_P(HubRestart, ShowsWhatTheSavedStepAndTheStepsBeforeItNeed)

@@ -133,6 +133,8 @@ struct EarlyCase {
     Strings paid;
 };
 
+void PrintTo(const EarlyCase& c, std::ostream* out) { *out << c.name; }
+
 class TutorialFirstSecondTest : public TutorialFixture, public ::testing::WithParamInterface<EarlyCase> {};
 
 TEST_P(TutorialFirstSecondTest, TriggersBeforeTheRestoreCountOnceForTheRestoredStep)
