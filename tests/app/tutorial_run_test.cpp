@@ -207,10 +207,12 @@ json Rounds(double seconds)
     return steps;
 }
 
+// The free hire the banner offers: the clerk leaves after four minutes, and
+// the player serves the desk again.
 json HireTheClerk()
 {
     return json::parse(R"([{"at": 8, "walkTo": "Game/Stations/Register/HiringSpot", "within": 0.3},
-                           {"at": 20, "press": "HUD/Hire/Register/Money"}])");
+                           {"at": 20, "press": "HUD/Hire/Register/Free"}])");
 }
 
 // One start on the path's data folder: what the player does, for how long,
@@ -227,12 +229,15 @@ struct Leg {
 constexpr int kSteps = 20;
 
 // From the toilets' banner to the end, buying what is left as soon as possible.
-std::vector<Leg> FromTheToilets(double roundsSeconds)
+std::vector<Leg> FromTheToilets()
 {
+    // With room over what the slowest path needs, earning the maintenance zone's 1000 included.
+    constexpr double untilTheHire = 1200;
+    constexpr double toTheEnd = 2000;
     return {{"EveryRemainingZoneAtOnce", EveryRemainingZoneAtOnce(), 80, 13, {"Taxi", "Maintenance"}},
-            {"RoundsUntilTheClerksHire", Rounds(roundsSeconds), roundsSeconds, 17, {"Maintenance"}},
+            {"RoundsUntilTheClerksHire", Rounds(untilTheHire), untilTheHire, 17, {"Maintenance"}},
             {"HireTheClerk", HireTheClerk(), 25, 18, {}},
-            {"RoundsToTheEnd", Rounds(roundsSeconds), roundsSeconds, kSteps, {}}};
+            {"RoundsToTheEnd", Rounds(toTheEnd), toTheEnd, kSteps, {}}};
 }
 
 std::vector<Leg> Joined(std::vector<Leg> first, const std::vector<Leg>& then)
@@ -253,15 +258,15 @@ const Path kPaths[] = {
      [] {
          return Joined({{"Opening", ContentScript("first-minutes.json"), 640, 12, {}},
                         {"ServingHour", ContentScript("serving-hour.json"), 3600, 12, {}}},
-                       FromTheToilets(1500));
+                       FromTheToilets());
      }},
     {"GiftTakenAsTheHubAppears",
-     [] { return Joined({{"Opening", OpeningWithTheGiftTakenAtOnce(), 640, 12, {}}}, FromTheToilets(2400)); }},
+     [] { return Joined({{"Opening", OpeningWithTheGiftTakenAtOnce(), 640, 12, {}}}, FromTheToilets()); }},
     {"HallWalkedOntoWhileScanning",
      [] {
          return Joined({{"OpeningThenTheHall", OpeningThenTheHallWhileScanning(), kScanning + 14, 4, {"Hall"}},
                         {"OpeningFromTheScans", OpeningFromTheScans(), 640 - kScanning + kGameUp, 12, {}}},
-                       FromTheToilets(2400));
+                       FromTheToilets());
      }},
 };
 
