@@ -39,14 +39,16 @@ void Steps(engine::Engine& e, float seconds)
     for (int i = 0, n = static_cast<int>(seconds / kDt); i < n; ++i) e.Step(kDt);
 }
 
-// Every buy zone of the game scene paid for, so every station is open: the
-// scene is loaded once to read each zone's key and price.
+// Every buy zone of the game scene paid for and the tutorial played through
+// (zones and the check-in's hiring spot show from their tutorial steps), so
+// every station is open: the scene is loaded once to read each zone's key and price.
 void BuyEveryZone(engine::Engine& e)
 {
     e.Get<engine::Scenes>().Load(1);
     for (engine::Component* c : e.components())
         if (const auto* zone = dynamic_cast<const game::BuyController*>(c))
             e.Get<engine::Prefs>().SetInt(zone->Key(), zone->buyPrice);
+    e.Get<engine::Prefs>().SetInt("Tutorial_opening_Completed", 1);
 }
 
 // Every spot hired for good, as a money hire does.

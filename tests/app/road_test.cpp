@@ -7,6 +7,7 @@
 
 #include "../engine/temp_dir.h"
 #include "app/game_session.h"
+#include "app/hub_progress.h"
 #include "app/input_script.h"
 #include "engine/storage/prefs.h"
 #include "game/systems/object_pooling.h"
@@ -64,6 +65,7 @@ TEST(Road, TheOpeningWithEveryZoneBoughtKeepsEveryPassengerMovingAndThePoolWhole
     app::GameSession session(options);
     auto& prefs = session.engine().Get<engine::Prefs>();
     for (const auto& [key, price] : kBoughtZones) prefs.SetInt(key, price);
+    for (const auto& [key, value] : hub_progress::kTutorialEnded) prefs.SetInt(key, value);
     prefs.Save();
     app::InputScript::LoadResult script =
         app::InputScript::Load(std::string(CONCOURSE_CONTENT_DIR) + "/scripts/first-minutes.json");

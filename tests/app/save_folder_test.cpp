@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_process.h"
+#include "app/hub_progress.h"
 #include "engine/storage/prefs_database.h"
 #include "engine/temp_dir.h"
 
@@ -155,6 +156,7 @@ TEST_F(SaveFolderTest, AFolderTheGameCannotWriteIsLoadedAndSaysOnceThatNothingWi
 TEST_F(SaveFolderTest, APileAmountPastAnyRangeStartsClampedAndNamesItsKey)
 {
     StorePref(data, "BuyControllerID:1-0", "int", 25);
+    for (const auto& [key, value] : hub_progress::kGiftStepDone) StorePref(data, key, "int", value);
     StorePref(data, "register_MoneyAmount1", "float", 1e308);
     ASSERT_EQ(Play("8"), 0) << Errors();
     EXPECT_NE(Errors().find("'register_MoneyAmount1'"), std::string::npos) << Errors();

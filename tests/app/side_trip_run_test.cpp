@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../engine/temp_dir.h"
+#include "app/hub_progress.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ constexpr double kRoundsFrom = 8.0;
 constexpr int kPassengers = 24;
 constexpr int kZones = 10;
 
-// Each zone's stored payment above any price: the game opens every zone it has.
+// Each zone's stored payment above any price, and the tutorial played
+// through: the game opens every zone it has.
 void BuyEveryZone(const std::filesystem::path& dataDir)
 {
     std::filesystem::create_directories(dataDir);
@@ -32,6 +34,10 @@ void BuyEveryZone(const std::filesystem::path& dataDir)
     sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)", nullptr, nullptr, nullptr);
     for (int zone = 0; zone < kZones; ++zone) {
         const std::string insert = "INSERT INTO prefs VALUES('BuyControllerID:1-" + std::to_string(zone) + "', 'int', 100000)";
+        sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr);
+    }
+    for (const auto& [key, value] : hub_progress::kTutorialEnded) {
+        const std::string insert = "INSERT INTO prefs VALUES('" + key + "', 'int', " + std::to_string(value) + ")";
         sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr);
     }
     sqlite3_close(db);

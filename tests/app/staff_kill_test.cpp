@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/game_process.h"
+#include "app/hub_progress.h"
 #include "engine/temp_dir.h"
 
 namespace {
@@ -33,6 +34,8 @@ TEST(StaffKill, AKillDuringAHireNeitherLosesItNorExtendsItByMoreThanOneSaveStep)
     testing_support::TempDir dir;
     const std::filesystem::path data = dir.path() / "data";
     for (const char* zone : {"BuyControllerID:1-0", "BuyControllerID:1-1"}) StorePref(data, zone, "int", 100);
+    // Played through: the register's hiring spot shows.
+    for (const auto& [key, value] : hub_progress::kTutorialEnded) StorePref(data, key, "int", value);
     const std::filesystem::path script = dir.path() / "hire.json";
     std::ofstream(script) << R"([{"at": 8, "walkTo": "Game/Stations/Register/HiringSpot", "within": 0.3},
                                  {"at": 13, "press": "HUD/Hire/Register/Free"},

@@ -10,6 +10,7 @@
 
 #include "../engine/temp_dir.h"
 #include "app/game_process.h"
+#include "app/hub_progress.h"
 #include "app/scripted_session.h"
 #include "engine/ads/ad_service.h"
 #include "engine/device/device.h"
@@ -54,6 +55,8 @@ protected:
         engine::Engine& engine = session.engine();
         if (!seeded_) {
             for (const auto& [key, value] : seed) engine.Get<engine::Prefs>().SetInt(key, value);
+            // Played through: the register's hiring spot shows.
+            for (const auto& [key, value] : hub_progress::kTutorialEnded) engine.Get<engine::Prefs>().SetInt(key, value);
             seeded_ = true;
         }
         if (before) before(engine);

@@ -10,6 +10,7 @@
 
 #include "../engine/temp_dir.h"
 #include "app/game_session.h"
+#include "app/hub_progress.h"
 #include "app/input_script.h"
 #include "engine/device/device.h"
 #include "engine/storage/prefs.h"
@@ -68,6 +69,7 @@ struct StaffWatch {
 void BuyEveryZoneWithMoneyForEveryHire(engine::Prefs& prefs)
 {
     for (int zone = 0; zone < kZones; ++zone) prefs.SetInt("BuyControllerID:1-" + std::to_string(zone), 100000);
+    for (const auto& [key, value] : hub_progress::kTutorialEnded) prefs.SetInt(key, value);
     prefs.SetInt("MoneyBalance", 5000);
     prefs.Save();
 }

@@ -9,12 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 #include <string>
 #include <vector>
 
 #include "../engine/temp_dir.h"
+#include "app/game_process.h"
+#include "app/hub_progress.h"
 
 namespace {
 
@@ -75,11 +78,13 @@ protected:
         return root;
     }
 
+    // `planted` preferences are stored in the fresh data folder first.
     Picture Shot(const std::filesystem::path& content, const std::string& script, const std::string& seconds,
-                 const std::string& options = "")
+                 const std::string& options = "", const std::map<std::string, int>& planted = {})
     {
         const std::string name = "shot-" + std::to_string(++shots);
         const auto png = dir.path() / (name + ".png");
+        for (const auto& [key, value] : planted) game_process::StorePref(dir.path() / (name + "-data"), key, "int", value);
         dir.WriteRaw(name + ".json", script);
         const std::string command =
             "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a " +
@@ -157,8 +162,9 @@ TEST_F(LookTest, GiftBillsNeverDrawOverTheBuyZonesLabel)
                 break;
             }
     });
-    const Picture with = Shot(CONCOURSE_CONTENT_DIR, kStandStill, kShotAt);
-    const Picture without = Shot(noGift, kStandStill, kShotAt);
+    // The zone shows once the gift's step is behind, beside the gift still lying there.
+    const Picture with = Shot(CONCOURSE_CONTENT_DIR, kStandStill, kShotAt, "", hub_progress::kGiftStepDone);
+    const Picture without = Shot(noGift, kStandStill, kShotAt, "", hub_progress::kGiftStepDone);
     ASSERT_TRUE(SameSize(with, without));
     EXPECT_GT(ChangedIn(with, without, {0, 0, 540, 960}), 500) << "the gift pile is not on screen";
     int plate = 0;

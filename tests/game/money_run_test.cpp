@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/game_process.h"
+#include "app/hub_progress.h"
 #include "engine/temp_dir.h"
 
 namespace {
@@ -69,6 +70,8 @@ int PiledMoney(const json& report)
 TEST(MoneyRun, WalkingOntoTheGiftPileMovesExactlyItsAmountAndARestartKeepsIt)
 {
     TempDir dir;
+    // The gift's step behind, its reward stays out of the pile's sum.
+    for (const auto& [key, value] : hub_progress::kGiftStepDone) StorePref(dir, key, "int", value);
     const json first = PlayGame(dir, "12", true);
     EXPECT_EQ(first["wallet"]["money"], kGift);
     const auto prefs = StoredPrefs(dir);
@@ -87,6 +90,7 @@ TEST(MoneyRun, PilesLeftUnpickedComeBackAfterARestart)
     // A register with money on its pile has been bought; more than any price reads as bought.
     StorePref(dir, "BuyControllerID:1-0", "int", 100000);
     StorePref(dir, "register_MoneyAmount1", "float", 7);
+    for (const auto& [key, value] : hub_progress::kGiftStepDone) StorePref(dir, key, "int", value);
     for (int run = 0; run < 2; ++run) {
         const json report = PlayGame(dir, "8");
         const json* gift = Pile(report, "Game/GiftPile");
@@ -118,9 +122,9 @@ struct KillCase {
 
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
 
-// The gift is gone, so no walk picks it up on the way.
-const std::map<std::string, std::pair<std::string, double>> kNoGift = {{"Gift", {"int", 0}},
-                                                                       {"gift_MoneyAmount1", {"float", 0}}};
+// The gift is gone, and its tutorial step with it, so no walk picks it up on the way.
+const std::map<std::string, std::pair<std::string, double>> kNoGift = {
+    {"Gift", {"int", 0}}, {"gift_MoneyAmount1", {"float", 0}}, {hub_progress::kStepKey, {"int", 1}}};
 
 std::map<std::string, std::pair<std::string, double>> WithoutGift(std::map<std::string, std::pair<std::string, double>> p)
 {
@@ -129,12 +133,14 @@ std::map<std::string, std::pair<std::string, double>> WithoutGift(std::map<std::
 }
 
 const KillCase kKillCases[] = {
-    {"GiftPile", {}, kWalkToGift, kGift, "Gift", "", 3000},
+    // The gift's step behind, its reward stays out of the sums.
+    {"GiftPile", {{hub_progress::kStepKey, {"int", 1}}}, kWalkToGift, kGift, "Gift", "", 3000},
     // The register is bought; its pile holds more units than it shows.
     {"StationPileOverItsVisibleLimit",
      WithoutGift({{"BuyControllerID:1-0", {"int", 25}}, {"register_MoneyAmount1", {"float", 100}}}),
      R"([{"at": 6, "walkTo": "Game/Stations/Register/MoneyPile", "within": 0.3}])", 100, "MoneyBalance", "", 5000},
-    {"BuyZonePayment", WithoutGift({{"MoneyBalance", {"int", 500}}}),
+    // With the tutorial played through, the purchase pays no step's reward.
+    {"BuyZonePayment", WithoutGift({{"MoneyBalance", {"int", 500}}, {hub_progress::kCompletedKey, {"int", 1}}}),
      R"([{"at": 6, "walkTo": "Game/BuyZones/Register", "within": 0.3}])", 500, "BuyControllerID:1-0",
      "BuyControllerID:1-0", 5000},
 };

@@ -76,6 +76,15 @@ TEST_F(TutorialTest, ACompletedTutorialSleepsAfterASecondAndIgnoresTriggers)
     EXPECT_EQ(SavedStep(), 2);
 }
 
+TEST_F(TutorialTest, AnEndedTutorialCountsEveryStepAsDoneWhateverStepIsStored)
+{
+    prefs().SetInt(StepKey(), 1);
+    prefs().SetInt(CompleteKey(), 1);
+    MakeTutorial({Step("a"), Step("b"), Step("c")});
+    EXPECT_TRUE(tutorial->IsTutorialCompleted("c"));
+    EXPECT_FALSE(tutorial->IsTutorialCompleted("unknown"));
+}
+
 struct EndCase {
     const char* name;
     int steps;
@@ -111,37 +120,74 @@ TEST_F(TutorialTest, ANegativeSavedStepStartsAtTheFirst)
     EXPECT_EQ(SavedStep(), 1);
 }
 
-// A resumed or finished tutorial in its first second: the first step's
-// trigger (the gift pile's, say) pays nothing and lowers nothing.
+// Triggers of the first second (the gift pile taken as the hub appears, a
+// hire restored at start) wait for the saved step and are then played once
+// against it in the order raised: only the restored step can take them.
 struct EarlyCase {
     const char* name;
     int saved;
     bool completed;
+    Strings triggers;
+    int savedAfter;
+    // The step rewards paid, in order.
+    Strings paid;
 };
+
+void PrintTo(const EarlyCase& c, std::ostream* out) { *out << c.name; }
 
 class TutorialFirstSecondTest : public TutorialFixture, public ::testing::WithParamInterface<EarlyCase> {};
 
-TEST_P(TutorialFirstSecondTest, TriggersAndLanguageChangesBeforeTheRestoreCountForNothing)
+TEST_P(TutorialFirstSecondTest, TriggersBeforeTheRestoreCountOnceForTheRestoredStep)
 {
     prefs().SetInt(StepKey(), GetParam().saved);
     if (GetParam().completed) prefs().SetInt(CompleteKey(), 1);
-    MakeTutorial({Step("s0"), Step("s1"), Step("s2"), Step("s3"), Step("s4")});
+    // s2 needs two actions.
+    MakeTutorial({Step("s0", 1, 11), Step("s1", 1, 12), Step("s2", 2, 13), Step("s3", 1, 14), Step("s4", 1, 15)});
     Seconds(0.5);
-    Trigger("s0");
-    Trigger("s0");
+    for (const std::string& id : GetParam().triggers) Trigger(id);
     engine.Get<engine::Localization>().SetLanguage("Deutsch");
     Seconds(0.1);
-    EXPECT_TRUE(TakeRaised().empty());
+    EXPECT_TRUE(TakeRaised().empty()) << "nothing counts before the restore";
     EXPECT_EQ(BannerScale(), 0.0f) << "a language change shows no banner before the restore";
-    Seconds(1.0);
     EXPECT_EQ(SavedStep(), GetParam().saved);
-    for (const std::string& r : TakeRaised()) EXPECT_EQ(r.rfind("money", 0), std::string::npos) << r;
+    Seconds(0.5);
+    EXPECT_EQ(SavedStep(), GetParam().savedAfter);
+    Strings paid;
+    for (const std::string& r : TakeRaised())
+        if (r.rfind("money", 0) == 0) paid.push_back(r);
+    EXPECT_EQ(paid, GetParam().paid);
+    PastTick();
+    for (const std::string& r : TakeRaised()) EXPECT_EQ(r.rfind("money", 0), std::string::npos) << "paid again: " << r;
+    EXPECT_EQ(SavedStep(), GetParam().savedAfter) << "a replay happens once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TutorialFirstSecondTest,
-                         ::testing::Values(EarlyCase{"Fresh", 0, false}, EarlyCase{"Resumed", 4, false},
-                                           EarlyCase{"Completed", 5, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TutorialFirstSecondTest,
+    ::testing::Values(EarlyCase{"FreshTwiceTheFirst", 0, false, {"s0", "s0"}, 1, {"money 11"}},
+                      EarlyCase{"FreshTheFirstThenTheSecond", 0, false, {"s0", "s1"}, 2, {"money 11", "money 12"}},
+                      EarlyCase{"FreshTheSecondBeforeTheFirst", 0, false, {"s1", "s0"}, 1, {"money 11"}},
+                      EarlyCase{"FreshUnknownTriggers", 0, false, {"nothing", "s4"}, 0, {}},
+                      EarlyCase{"ResumedAtACountedStep", 2, false, {"s2", "s0", "s2", "s2"}, 3, {"money 13"}},
+                      EarlyCase{"ResumedPastTheTriggers", 4, false, {"s0", "s3", "s0"}, 4, {}},
+                      EarlyCase{"Completed", 2, true, {"s2", "s2", "s3"}, 2, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TutorialTest, AStepTakenByAnEarlyTriggerIsShownThenTickedOff)
+{
+    engine::Object* spot = engine.CreateObject("Spot");
+    StandInElement element;
+    element.id = "s0";
+    element.target.Reset(&spot->transform());
+    MakeTutorial({Step("s0"), Step("s1")});
+    game::Events::RegisterTutorialElement.Raise(&element);
+    Seconds(0.2);
+    Trigger("s0");
+    Seconds(game::TutorialController::kRestoreDelay);
+    EXPECT_EQ(TakeRaised(), (Strings{"arrow Spot", "money 10", "ticket 0", "completed s0", "arrow none"}));
+    EXPECT_EQ(BannerText(), "Do s0");
+    PastTick();
+    EXPECT_EQ(BannerText(), "Do s1");
+}
 
 TEST_F(TutorialTest, ATriggerOfALaterStepIsIgnoredAndNotRemembered)
 {

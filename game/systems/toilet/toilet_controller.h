@@ -41,7 +41,9 @@ public:
     static constexpr int kUseShape = 1;
     static constexpr float kFullWeight = 100.0f;
     static constexpr const char* kFirstTimeKey = "ToiletFirstTime";
-    static constexpr const char* kDirtyTutorialId = "wait_toiletDirty----";
+    // A string, not a literal: raising a literal this long would allocate a
+    // copy each time a stall turns dirty.
+    static inline const std::string kDirtyTutorialId{"wait_toiletDirty----"};
 
     engine::Ref<ToiletManager> _toiletManager;
     engine::Ref<engine::Transform> frontDoorPos;

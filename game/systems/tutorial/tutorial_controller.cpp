@@ -20,6 +20,8 @@ REGISTER_COMPONENT(TutorialController);
 namespace {
 
 constexpr int kMoneyIcons = 3;
+// Room for the triggers of the first second without growing.
+constexpr size_t kEarlyTriggerRoom = 8;
 
 }  // namespace
 
@@ -39,6 +41,7 @@ void TutorialController::Wake()
     if (!tutorialData) return;
     id_ = tutorialData->tutorialId;
     steps_ = tutorialData->steps;
+    earlyTriggers_.reserve(kEarlyTriggerRoom);
 }
 
 void TutorialController::OnEnabled()
@@ -73,10 +76,26 @@ engine::Routine TutorialController::Restore()
     progressCount = 0;
     restored_ = true;
     if (engine().Get<engine::Prefs>().GetInt(GetCompleteKey(), 0) == 1) {
+        earlyTriggers_.clear();
         object().SetActive(false);
         co_return;
     }
     ShowStep(currentStepIndex);
+    ReplayEarlyTriggers();
+}
+
+void TutorialController::KeepEarlyTrigger(const std::string& id)
+{
+    const auto step = std::find_if(steps_.begin(), steps_.end(),
+                                   [&id](const TutorialStepData& s) { return s.triggerId == id; });
+    if (step != steps_.end()) earlyTriggers_.push_back(&step->triggerId);
+}
+
+// In the order raised: a step completed by one lets the next take the rest.
+void TutorialController::ReplayEarlyTriggers()
+{
+    const std::vector<const std::string*> early = std::move(earlyTriggers_);
+    for (const std::string* id : early) OnTutorialTriggered(*id);
 }
 
 bool TutorialController::IsTutorialCompleted(const std::string& triggerId) const
@@ -84,6 +103,7 @@ bool TutorialController::IsTutorialCompleted(const std::string& triggerId) const
     const auto step = std::find_if(steps_.begin(), steps_.end(),
                                    [&triggerId](const TutorialStepData& s) { return s.triggerId == triggerId; });
     if (step == steps_.end()) return false;
+    if (engine().Get<engine::Prefs>().GetInt(GetCompleteKey(), 0) == 1) return true;
     return static_cast<int>(step - steps_.begin()) < SavedStep();
 }
 
@@ -129,6 +149,10 @@ engine::Routine TutorialController::FocusCamera(engine::Ref<engine::VirtualCamer
 
 void TutorialController::OnTutorialTriggered(const std::string& id)
 {
+    if (!restored_) {
+        KeepEarlyTrigger(id);
+        return;
+    }
     if (completing_) return;
     const TutorialStepData* step = currentStep();
     if (!step || id != step->triggerId) return;

@@ -2,8 +2,10 @@
 // The tutorial's sequencer: shows the current step on the banner, points the
 // arrow at its target, counts the step's triggers, pays its reward and moves
 // on. The step reached is saved at once, so a restart resumes there; the saved
-// step is read back a second after start, and nothing counts before that, so
-// it is never lowered and no step pays twice.
+// step is read back a second after start. Triggers raised before that are kept
+// and played once against the restored step, like triggers raised then: only
+// the current step can take one, so the saved step is never lowered and no
+// step pays twice.
 #include <string>
 #include <vector>
 
@@ -26,7 +28,8 @@ public:
     int currentStepIndex = 0;
     int progressCount = 0;
 
-    // Whether the first step with this trigger id lies before the saved step.
+    // Whether the first step with this trigger id lies before the saved step,
+    // or the tutorial has ended.
     bool IsTutorialCompleted(const std::string& triggerId) const;
 
     const std::string& tutorialId() const { return id_; }
@@ -55,6 +58,8 @@ private:
     engine::Routine Restore();
     engine::Routine FocusCamera(engine::Ref<engine::VirtualCamera> camera);
     int SavedStep() const;
+    void KeepEarlyTrigger(const std::string& id);
+    void ReplayEarlyTriggers();
     void ShowStep(int index);
     void ShowFromTick();
     void GiveRewards(const TutorialStepData& step);
@@ -65,6 +70,9 @@ private:
     // A private copy of the definition; registrations write into it.
     std::vector<TutorialStepData> steps_;
     bool restored_ = false;
+    // Triggers raised before the restore, as the trigger text of a step
+    // carrying them: ids no step carries could never count.
+    std::vector<const std::string*> earlyTriggers_;
     // Keeps a step from being shown twice when ticks overlap.
     int shownIndex_ = -1;
     // The camera a step's focus has made live, while it is.
