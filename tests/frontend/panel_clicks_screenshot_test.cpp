@@ -13,6 +13,7 @@
 
 #include "../engine/temp_dir.h"
 #include "app/game_process.h"
+#include "app/hub_progress.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ using nlohmann::json;
 constexpr const char* kFirstMorning = "2027-01-04T09:00:00Z";
 constexpr const char* kTwoHoursLater = "2027-01-04T11:00:00Z";
 constexpr const char* kFirstStep = "Pick up your welcome gift";
+constexpr int kHireStep = 17;
+constexpr const char* kHireBanner = "Hire a check-in clerk: the first is free";
 
 // Window pixels of a point on the 1080 x 1920 HUD, which fits the 540 x 960
 // window at half size; canvas y counts up from the bottom.
@@ -119,6 +122,8 @@ protected:
 TEST_F(PanelClicksScreenshot, EachPanelsCloseButtonClosesItUnderTheTutorialBanner)
 {
     PlantAHubWithItsMenus();
+    // The banner asks for the clerk: the check-in's hiring spot shows.
+    game_process::StorePref(data, hub_progress::kStepKey, "int", kHireStep);
     struct Panel {
         const char* name;
         json open;   // a click, or a walk onto the spot that opens it
@@ -147,8 +152,8 @@ TEST_F(PanelClicksScreenshot, EachPanelsCloseButtonClosesItUnderTheTutorialBanne
     }
     const Shot shot = PlayInTheWindow(steps, "14.5", kFirstMorning);
     ASSERT_TRUE(shot.report.is_object()) << "no report";
-    EXPECT_EQ(shot.report["tutorial"]["step"], 0);
-    EXPECT_EQ(shot.report["tutorial"]["banner"], kFirstStep);
+    EXPECT_EQ(shot.report["tutorial"]["step"], kHireStep);
+    EXPECT_EQ(shot.report["tutorial"]["banner"], kHireBanner);
     for (const Panel& p : panels) {
         const json* panel = PanelNamed(shot.report, p.name);
         ASSERT_NE(panel, nullptr) << p.name;
