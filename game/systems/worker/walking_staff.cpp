@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/navigation/navigation.h"
 #include "engine/tweens/transform_tweens.h"
+#include "game/systems/spawn_reach.h"
 
 namespace game {
 
@@ -36,6 +37,11 @@ void WalkingStaff::GoTo(const glm::vec3& destination)
         a->SetEnabled(true);
         a->GoTo(destination);
     }
+}
+
+std::string WalkingStaff::ValidateReach(const engine::NavMesh& mesh) const
+{
+    return CheckReachedFromSpawn(mesh, transform().position(), "its home");
 }
 
 bool WalkingStaff::CanReach(const glm::vec3& destination) const

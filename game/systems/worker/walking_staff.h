@@ -33,6 +33,9 @@ public:
     void SleepWorker() override {}
     void WakeUpWorker() override {}
 
+    // Home is where the member stands in the scene; it must be walkable to.
+    std::string ValidateReach(const engine::NavMesh& mesh) const override;
+
     // Turns the agent on and sends it to `destination`, remembered for a re-plan after a teleport home.
     void GoTo(const glm::vec3& destination);
     void TurnTo(const glm::vec3& eulerDegrees, float seconds);
