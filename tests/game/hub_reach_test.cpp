@@ -93,22 +93,22 @@ TEST_P(HubReach, APlaceMovedOutOfReachIsALoadErrorNamingIt)
         << error;
 }
 
-// Each is moved 40 m north, past the hub's floor.
+// Each is lifted 40 m above the floor, out of the mesh's reach whichever way it faces.
 INSTANTIATE_TEST_SUITE_P(
     Places, HubReach,
     ::testing::Values(
         OutOfReachCase{"ABay", "templates/stations/maintenance.json",
-                       [](json& j) { Child(j, "Bay1")["position"] = {2.5, 0, 40}; },
+                       [](json& j) { Child(j, "Bay1")["position"] = {2.5, 40, 4}; },
                        "Game/Stations/Maintenance/Bay1: MaintenanceVehicleController", "the bay at"},
         OutOfReachCase{"AStallDoor", "templates/stations/toilets.json",
-                       [](json& j) { Child(Child(j, "Stall2"), "DoorPoint")["position"] = {0, 0, 40}; },
+                       [](json& j) { Child(Child(j, "Stall2"), "DoorPoint")["position"] = {0, 40, 2.4}; },
                        "Game/Stations/Toilets/Stall2: ToiletController", "the door point (frontDoorPos) at"},
         OutOfReachCase{"AStaffHome", "scenes/game.json",
                        [](json& j) {
                            json& stations = Child(j["objects"][1], "Stations");
                            for (json& station : stations["children"])
                                if (station.value("template", "") == "templates/stations/maintenance.json")
-                                   station["children"][0]["position"] = {-1.5, 0, 40};
+                                   station["children"][0]["position"] = {-1.5, 40, 0};
                        },
                        "Game/Stations/Maintenance/HiringSpot/Worker: WorkerMaintenanceController", "its home at"}),
     [](const auto& info) { return std::string(info.param.name); });
