@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                                if (station.value("template", "") == "templates/stations/maintenance.json")
                                    station["children"][0]["position"] = {-1.5, 40, 0};
                        },
-                       "Game/Stations/Maintenance/HiringSpot/Worker: WorkerMaintenanceController", "its home at"}),
+                       "Game/Stations/Maintenance/HiringSpot/Worker: WorkerMaintenanceController", "its home at"},
+        OutOfReachCase{"TheToiletAttendantsPost", "templates/stations/toilets.json",
+                       [](json& j) { Child(j, "Attendant")["position"] = {7.5, 40, 1}; },
+                       "Game/Stations/Toilets/Attendant: ToiletWorkerController", "its base post at"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
