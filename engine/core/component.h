@@ -16,6 +16,7 @@ class Object;
 class Transform;
 class Collider;
 class Engine;
+class NavMesh;
 
 class Component : public Tracked {
 public:
@@ -54,6 +55,9 @@ public:
 
     // Scene-data checks after loading; a non-empty answer is a load error.
     virtual std::string Validate() const { return {}; }
+    // Checks against the scene's navigation mesh once a scene load has baked
+    // it (places walkers must get to); a non-empty answer is a load error.
+    virtual std::string ValidateReach(const NavMesh&) const { return {}; }
 
 protected:
     friend class Engine;

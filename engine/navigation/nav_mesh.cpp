@@ -109,6 +109,24 @@ std::optional<glm::vec3> NavMesh::ClosestPoint(const glm::vec3& point, const glm
     return std::nullopt;
 }
 
+int NavMesh::Corridor(const Snapped& start, const Snapped& end) const
+{
+    int polyCount = 0;
+    if (dtStatusFailed(detour_->query->findPath(start.poly, end.poly, &start.point.x, &end.point.x, &detour_->filter,
+                                                detour_->polys.data(), &polyCount, kMaxPathPolys)))
+        return 0;
+    return polyCount;
+}
+
+bool NavMesh::Reaches(const glm::vec3& from, const glm::vec3& to) const
+{
+    const auto start = Snap(from, kNavSnapExtents);
+    const auto end = Snap(to, kNavSnapExtents);
+    if (!start || !end) return false;
+    const int polyCount = Corridor(*start, *end);
+    return polyCount > 0 && detour_->polys[static_cast<size_t>(polyCount - 1)] == end->poly;
+}
+
 bool NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners,
                        bool* complete) const
 {
@@ -117,12 +135,9 @@ bool NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<g
     const auto end = Snap(to, kNavSnapExtents);
     if (!start || !end) return false;
 
+    const int polyCount = Corridor(*start, *end);
+    if (polyCount == 0) return false;
     const dtNavMeshQuery& query = *detour_->query;
-    int polyCount = 0;
-    if (dtStatusFailed(query.findPath(start->poly, end->poly, &start->point.x, &end->point.x, &detour_->filter,
-                                      detour_->polys.data(), &polyCount, kMaxPathPolys)) ||
-        polyCount == 0)
-        return false;
 
     // A partial corridor ends on the reachable polygon nearest to the goal.
     const dtPolyRef last = detour_->polys[polyCount - 1];

@@ -51,11 +51,17 @@ public:
     // it and `complete` (if given) is set false. False when there is no path.
     bool FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners,
                   bool* complete = nullptr) const;
+    // A walk from `from` gets all the way to `to`, both snapped to the mesh as
+    // FindPath snaps them; false when either is off the mesh. Allocates nothing.
+    bool Reaches(const glm::vec3& from, const glm::vec3& to) const;
 
 private:
     struct Detour;
     struct Snapped;
     std::optional<Snapped> Snap(const glm::vec3& point, const glm::vec3& extents) const;
+    // The polygons from start to end (or to the reachable one nearest it) in
+    // the query's scratch buffer; their count, 0 when there is no corridor.
+    int Corridor(const Snapped& start, const Snapped& end) const;
 
     bool Adopt(std::vector<unsigned char> tile);
 

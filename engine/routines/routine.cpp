@@ -51,6 +51,12 @@ void RoutineHandle::Stop()
     }
 }
 
+RoutineScheduler::RoutineScheduler()
+{
+    tasks_.reserve(kUsualTasks);
+    snapshot_.reserve(kUsualTasks);
+}
+
 RoutineScheduler::~RoutineScheduler()
 {
     for (auto& task : tasks_) Destroy(*task);

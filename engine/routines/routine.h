@@ -124,7 +124,7 @@ inline WaitAwaiter WaitUntil(SmallFunction<bool()> condition) { return {WaitKind
 // Runs every started routine. Owned by the engine; one per engine.
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    RoutineScheduler();
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -152,6 +152,9 @@ private:
     static void Destroy(RoutineTask& task);
     bool Due(const RoutineTask& task) const;
 
+    // Room for a busy hub's routines and more, so that neither list (nor the
+    // frame's copy) grows in play when a few more than usual run at once.
+    static constexpr size_t kUsualTasks = 256;
     std::vector<std::shared_ptr<RoutineTask>> tasks_;
     std::vector<std::shared_ptr<RoutineTask>> snapshot_;
     long long frame_ = 0;

@@ -117,7 +117,10 @@ void Scenes::Activate(int buildIndex)
     ObjectBuilder builder(engine(), content);
     builder.BuildScene(list[static_cast<size_t>(buildIndex)].file, scene);
     engine().Awaken(builder.created());
-    if (HasNavigationGeometry(engine())) BakeNavigation(list[static_cast<size_t>(buildIndex)].file);
+    if (HasNavigationGeometry(engine())) {
+        BakeNavigation(list[static_cast<size_t>(buildIndex)].file);
+        ValidateReach(list[static_cast<size_t>(buildIndex)].file, builder.created());
+    }
     sceneLoaded.Notify(buildIndex);
 }
 
@@ -128,6 +131,17 @@ void Scenes::BakeNavigation(const std::string& file)
     if (std::string problem = BakeBoundsProblem(geometry, navigation.settings); !problem.empty())
         throw ContentLoadError({{file, {}, {}, problem}});
     navigation.LoadOrBake(geometry);
+}
+
+void Scenes::ValidateReach(const std::string& file, const std::vector<Object*>& created) const
+{
+    const NavMesh& mesh = engine().Get<Navigation>().mesh();
+    std::vector<ContentError> errors;
+    for (const Object* o : created)
+        for (const auto& c : o->components())
+            if (std::string problem = c->ValidateReach(mesh); !problem.empty())
+                errors.push_back({file, o->path(), c->typeName(), std::move(problem)});
+    if (!errors.empty()) throw ContentLoadError(errors);
 }
 
 }  // namespace engine

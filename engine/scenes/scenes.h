@@ -7,6 +7,8 @@
 // scenes is destroyed (disable, destroy), then the new scene's objects are
 // built and woken. Scene-loaded listeners hear of each activation after the
 // new scene's objects have woken and been enabled, before any of them starts.
+// The navigation mesh is baked just before that, and the new objects' reach
+// checks (Component::ValidateReach) run against it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "engine/ui/listeners.h"
 
 namespace engine {
+
+class Object;
 
 class SceneLoad {
 public:
@@ -64,6 +68,8 @@ private:
     void Activate(int buildIndex);
     // Bakes the active scene's navigation mesh; geometry too large to bake is a load error.
     void BakeNavigation(const std::string& file);
+    // Runs the scene's checks against the mesh just baked; any problem is a load error.
+    void ValidateReach(const std::string& file, const std::vector<Object*>& created) const;
 
     std::vector<Entry> list_;
     bool listRead_ = false;

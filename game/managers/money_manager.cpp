@@ -151,12 +151,33 @@ void MoneyManager::LayAtOnce(float amount)
     for (int i = 0; i < bills; ++i) {
         MoneyAnimation* bill = TakeBill();
         if (!bill) return;
-        bill->transform().SetPosition(dropPoint->position());
-        bill->transform().SetRotation(dropPoint->rotation());
+        PlaceAtDropPoint(bill->transform());
         GridStep();
-        bill->transform().SetParent(&transform(), true);
         moneys.emplace_back(bill);
     }
+}
+
+// Placed in the pile's own space: a pile drawn at scale 0 (a stand still to
+// grow in) lays its bills on the grid all the same, and they grow in with it.
+void MoneyManager::PlaceAtDropPoint(engine::Transform& bill) const
+{
+    glm::vec3 position(0.0f);
+    glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
+    const engine::Transform* t = dropPoint.get();
+    for (; t && t != &transform(); t = t->parent()) {
+        position = t->localPosition() + t->localRotation() * (t->localScale() * position);
+        rotation = t->localRotation() * rotation;
+    }
+    if (!t) {
+        // A drop point outside the pile: its pose in the world is all there is.
+        bill.SetPosition(dropPoint->position());
+        bill.SetRotation(dropPoint->rotation());
+        bill.SetParent(&transform(), true);
+        return;
+    }
+    bill.SetParent(&transform(), false);
+    bill.SetLocalPosition(position);
+    bill.SetLocalRotation(rotation);
 }
 
 void MoneyManager::LayPaidUnit(const glm::vec3& from)

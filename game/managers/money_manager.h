@@ -85,6 +85,8 @@ private:
 
     float PayOutUnits(float amount) const;
     void LayAtOnce(float amount);
+    // Puts a bill under the pile where the drop point is now.
+    void PlaceAtDropPoint(engine::Transform& bill) const;
     void LayPaidUnit(const glm::vec3& from);
     void SendBill(MoneyAnimation& bill, const glm::vec3& target);
     void Launch(engine::Ref<MoneyAnimation>& bill, engine::Transform* player);

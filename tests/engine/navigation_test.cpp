@@ -104,6 +104,7 @@ TEST(NavMeshBuild, UnbuiltOrEmptyMeshAnswersNothing)
     EXPECT_FALSE(mesh.ClosestPoint({0, 0, 0}).has_value());
     EXPECT_FALSE(mesh.FindPath({0, 0, 0}, {1, 0, 0}, corners));
     EXPECT_TRUE(corners.empty());
+    EXPECT_FALSE(mesh.Reaches({0, 0, 0}, {1, 0, 0}));
 
     EXPECT_FALSE(mesh.Build(NavGeometry{}));
     EXPECT_FALSE(mesh.buildError().empty());
@@ -184,6 +185,39 @@ TEST(NavMeshBuild, UnreachableGoalGivesPartialPathToTheNearestReachablePoint)
     EXPECT_FALSE(complete);
     ExpectNear(corners.back(), {4.6f, 0, 0}, 0.3f);
 }
+
+struct ReachCase {
+    const char* name;
+    glm::vec3 from;
+    glm::vec3 to;
+    bool reaches;
+    friend void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReachTest : public ::testing::TestWithParam<ReachCase> {};
+
+// Reaches answers what FindPath's completeness says, for points snapped alike.
+TEST_P(ReachTest, AnswersWhetherAWalkGetsThere)
+{
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(TwoIslands()));
+    const ReachCase& c = GetParam();
+    EXPECT_EQ(mesh.Reaches(c.from, c.to), c.reaches);
+    std::vector<glm::vec3> corners;
+    bool complete = false;
+    const bool found = mesh.FindPath(c.from, c.to, corners, &complete);
+    EXPECT_EQ(found && complete, c.reaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoIslands, ReachTest,
+    ::testing::Values(ReachCase{"AcrossOneFloor", {-4, 0, -4}, {4, 0, 4}, true},
+                      ReachCase{"OnTheOtherFloor", {19, 0, 1}, {21, 0, -1}, true},
+                      ReachCase{"ToTheOtherFloor", {0, 0, 0}, {20, 0, 0}, false},
+                      ReachCase{"JustPastTheEdgeSnapsBack", {0, 0, 0}, {6, 0, 0}, true},
+                      ReachCase{"FarOffTheMesh", {0, 0, 0}, {0, 0, 12}, false},
+                      ReachCase{"FromFarOffTheMesh", {0, 0, 12}, {0, 0, 0}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class NavAgentTest : public ::testing::Test {
 protected:

@@ -41,11 +41,13 @@ protected:
         game::Events::TutorialEvent.Remove(this, 1);
     }
 
-    // A manager with `count` bays; each bay is set up by `tune` before it starts.
+    // A manager with `count` bays; each bay is set up by `tune` before it
+    // starts. A station not bought stays inactive (`station`) until switched on.
     template <class Tune>
-    void Build(int count, Tune tune)
+    void Build(int count, Tune tune, bool bought = true)
     {
         engine::Object* root = engine.CreateObject("Maintenance");
+        station = root;
         root->SetActive(false);
         manager = root->AddComponent<game::MaintenanceVehicleManager>();
         pile = engine.CreateObject("MoneyPile", &root->transform())->AddComponent<game::MoneyManager>();
@@ -55,7 +57,7 @@ protected:
             bays.push_back(MakeBay(*root, i));
             tune(*bays.back());
         }
-        root->SetActive(true);
+        root->SetActive(bought);
         player = game_testing::MakeStandInPlayer(engine, kFarAway);
         Run(0.05f);
     }
@@ -110,6 +112,7 @@ protected:
         return w->currentState == &s;
     }
 
+    engine::Object* station = nullptr;
     game::MaintenanceVehicleManager* manager = nullptr;
     game::MoneyManager* pile = nullptr;
     std::vector<MaintenanceVehicleController*> bays;

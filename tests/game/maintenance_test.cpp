@@ -3,6 +3,7 @@
 #include "maintenance_fixture.h"
 
 #include "engine/content/content.h"
+#include "game/report/report.h"
 
 namespace {
 
@@ -23,6 +24,22 @@ TEST_F(MaintenanceTest, ABayStartsWithAnOilVehicleWaitingAndListed)
     ASSERT_EQ(manager->maintenanceVehicleControllers.size(), 2u);
     EXPECT_EQ(manager->maintenanceVehicleControllers[0].get(), bays[0]) << "listed in the order they started waiting";
     EXPECT_EQ(manager->GetTarget(), bays[0]);
+}
+
+TEST_F(MaintenanceTest, TheReportCountsTheWaitingOfBaysThatHaveStartedOnly)
+{
+    const auto waiting = [] {
+        nlohmann::json report;
+        game::WriteReportSections(report);
+        return report["maintenance"]["waiting"].get<int>();
+    };
+    Build(2, [](MaintenanceVehicleController&) {}, false);
+    EXPECT_EQ(waiting(), 0) << "the station is not bought";
+    station->SetActive(true);
+    Run(0.05f);
+    EXPECT_EQ(waiting(), 2);
+    OilAsPlayer(bays[0]);
+    EXPECT_EQ(waiting(), 1);
 }
 
 TEST_F(MaintenanceTest, TheFirstPlayerOilingEverGivesOneRepairStoresTheMarkerAndPaysCoins)

@@ -38,6 +38,19 @@ TEST_F(MarineWorkerTest, OnDutyItOilsTheFirstWaitingBayAndDeliversThePayAtHome)
     EXPECT_NEAR(glm::distance(worker->transform().position(), kWorkerHome), 0.0f, 0.2f);
 }
 
+TEST_F(MarineWorkerTest, ABayOutOfReachIsPassedOverAndTheNextOneOiled)
+{
+    Build(2);
+    bays[0]->transform().SetPosition({0.0f, 0.0f, 45.0f});  // off the floor
+    WorkerMaintenanceController* worker = MakeWorker();
+    worker->StartWorker(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Walking(worker); }, 1.5f));
+    EXPECT_EQ(worker->targetMarine.get(), bays[1]);
+    ASSERT_TRUE(RunUntil([&] { return bays[1]->oilings() == 1 && Home(worker); }, 20.0f));
+    EXPECT_EQ(bays[0]->phase(), Phase::WaitingForOil);
+    EXPECT_EQ(manager->GetTarget(), bays[0]) << "still listed for whoever can reach it";
+}
+
 TEST_F(MarineWorkerTest, OffDutyItStaysHome)
 {
     Build();

@@ -64,7 +64,13 @@ TEST_F(TaxiTest, ADepartureMovesTheRowUpAndTheDepartedTaxiParksVisibleAtTheRear)
     EXPECT_NEAR(before[0]->leftDoor->localEulerAngles().z, 0.0f, 1e-3f);
     Run(0.4f);
     EXPECT_NEAR(before[0]->rightDoor->localEulerAngles().z, 0.0f, 0.5f);
-    Run(0.2f + 1.0f + 0.3f + 3 * kDt);
+    ASSERT_TRUE(RunUntil([&] { return !Near(before[0]->transform(), row->taxiPositions[0].get()); }, 0.3f))
+        << "the drive out has begun";
+    // A long frame ends the drive's wait while the drive itself is 0.15 s short:
+    // the drive's own end must not hide the taxi once it is back in the row.
+    for (int i = 0; i < 50; ++i) engine.Step(kDt);
+    engine.Step(0.2f);
+    Run(1.0f + 3 * kDt);
     ASSERT_EQ(row->taxis.size(), 3u);
     EXPECT_EQ(row->taxis[0], before[1]);
     EXPECT_EQ(row->taxis[1], before[2]);
@@ -103,6 +109,38 @@ TEST_F(TaxiTest, LeavingMidFillDrainsTheBarAndServesNobody)
     EXPECT_FLOAT_EQ(stand->slider->value(), 0.0f);
     EXPECT_NEAR(stand->slider->transform().localScale().x, 0.0f, 1e-4f);
 }
+
+struct ReEntryCase {
+    const char* name;
+    // When the player steps out, after stepping in with passengers waiting.
+    float leaveAfter;
+    friend void PrintTo(const ReEntryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TaxiReEntry : public TaxiTest, public ::testing::WithParamInterface<ReEntryCase> {};
+
+// Out and back in a frame later: the zone serves again, at the rate of one loop.
+TEST_P(TaxiReEntry, StandingInTheZoneAgainServesAtTheRateOfOneLoop)
+{
+    BuildStand();
+    Run(1.2f);
+    Queue(3);
+    ASSERT_TRUE(RunUntil([&] { return stand->waitingClients.size() == 3u; }, 5.0f));
+    engine::Collider& player = MakePlayer();
+    stand->PlayerEntered(player);
+    Run(GetParam().leaveAfter);
+    stand->PlayerLeft(player);
+    engine.Step(kDt);
+    stand->PlayerEntered(player);
+    ASSERT_TRUE(RunUntil([&] { return stand->served() == 1; }, 0.2f + 1.0f + 0.1f)) << "the zone went dead";
+    Run(0.2f + 0.2f + 1.0f - 0.1f);
+    EXPECT_EQ(stand->served(), 1) << "a second loop serves at double rate";
+    ASSERT_TRUE(RunUntil([&] { return stand->served() == 2; }, 0.2f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, TaxiReEntry,
+                         ::testing::Values(ReEntryCase{"InTheOpeningWait", 0.1f}, ReEntryCase{"MidFill", 0.2f + 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TaxiTest, LeavingAndReEnteringInThePauseKeepsOneServiceLoop)
 {

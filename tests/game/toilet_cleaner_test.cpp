@@ -44,6 +44,20 @@ TEST_F(ToiletCleanerTest, ItCleansADirtyStallAndWalksBackHome)
     EXPECT_EQ(FreeListings(stalls[0]), 1);
 }
 
+TEST_F(ToiletCleanerTest, AStallWhoseDoorIsOutOfReachIsPassedOverForTheNextDirtyOne)
+{
+    Build(2);
+    MakeDirty(stalls[0]);
+    MakeDirty(stalls[1]);
+    stalls[0]->frontDoorPos->SetPosition({0.0f, 0.0f, 45.0f});  // off the floor
+    ToiletCleanerController* cleaner = MakeCleaner(kHomeA);
+    ASSERT_TRUE(RunUntil([&] { return !stalls[1]->isDirty; }, 15.0f));
+    ASSERT_TRUE(RunUntil([&] { return Idle(cleaner); }, 10.0f));
+    EXPECT_TRUE(AtHome(cleaner));
+    EXPECT_TRUE(stalls[0]->isDirty) << "not cleaned from the end of a walk that falls short";
+    EXPECT_EQ(stalls[0]->_dirtyToiletData.cleaner.get(), nullptr) << "and not held";
+}
+
 TEST_F(ToiletCleanerTest, TwoCleanersTakeTwoDirtyStallsOneEachAndNoStallIsListedFreeTwice)
 {
     Build(2);

@@ -86,6 +86,44 @@ TEST_F(VehicleCleanerTest, APatchThePlayerIsCleaningIsLeftToThePlayer)
     EXPECT_EQ(cleaner->targetCleanArea.get(), patches[1]);
 }
 
+struct OutOfReachCase {
+    const char* name;
+    // Where the first patch is moved, and the floor of its own there is, if any.
+    glm::vec3 at;
+    bool island;
+    friend void PrintTo(const OutOfReachCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class VehicleCleanerOutOfReach : public VehicleCleanerTest, public ::testing::WithParamInterface<OutOfReachCase> {};
+
+// A patch no walk gets to is passed over: the cleaner cleans the others and
+// stays home, the patch still listed, instead of turning back and forth.
+TEST_P(VehicleCleanerOutOfReach, APatchNoWalkGetsToIsPassedOverForTheOthers)
+{
+    const OutOfReachCase& c = GetParam();
+    if (c.island) {
+        engine::NavGeometry floors;
+        floors.AddBox({0, -0.1f, 0}, {60, 0.2f, 60}, engine::NavigationRole::Walkable);
+        floors.AddBox(c.at - glm::vec3(0, 0.1f, 0), {6, 0.2f, 6}, engine::NavigationRole::Walkable);
+        ASSERT_TRUE(engine.Get<engine::Navigation>().Build(floors));
+    }
+    Build(3);
+    patches[0]->transform().SetPosition(c.at);
+    VehicleCleanerController* cleaner = MakeCleaner(kHomeA);
+    Dirty();
+    ASSERT_TRUE(RunUntil([&] { return cleaner->cleaned() == 2; }, 20.0f));
+    ASSERT_TRUE(RunUntil([&] { return Standing(cleaner); }, 10.0f));
+    Run(2.0f);
+    EXPECT_TRUE(Standing(cleaner));
+    ASSERT_EQ(Listed(), 1u);
+    EXPECT_EQ(game::DataManager::instance->currentDirtMeshes[0].get(), patches[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patches, VehicleCleanerOutOfReach,
+                         ::testing::Values(OutOfReachCase{"OffTheFloor", {0.0f, 0.0f, 45.0f}, false},
+                                           OutOfReachCase{"OnAFloorOfItsOwn", {45.0f, 0.0f, 0.0f}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(VehicleCleanerTest, OffDutyThePollCountStandsStillAndResumesWhereItStood)
 {
     Build(1);

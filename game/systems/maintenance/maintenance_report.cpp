@@ -7,7 +7,8 @@ namespace game {
 namespace {
 
 // Waiting counts the bays whose vehicle needs oil, the player's oiling under
-// way included; oiled and repaired sum the bays' finished jobs.
+// way included; a bay of a station not bought has not started and has no
+// vehicle yet. Oiled and repaired sum the bays' finished jobs.
 void WriteMaintenance(nlohmann::json& report)
 {
     int waiting = 0;
@@ -17,7 +18,8 @@ void WriteMaintenance(nlohmann::json& report)
         for (engine::Component* c : engine::Engine::Current().components())
             if (const auto* bay = dynamic_cast<const MaintenanceVehicleController*>(c)) {
                 using Phase = MaintenanceVehicleController::Phase;
-                waiting += bay->phase() == Phase::WaitingForOil || bay->phase() == Phase::PlayerOiling ? 1 : 0;
+                const bool needsOil = bay->phase() == Phase::WaitingForOil || bay->phase() == Phase::PlayerOiling;
+                waiting += bay->started() && needsOil ? 1 : 0;
                 oiled += bay->oilings();
                 repaired += bay->repairs();
             }

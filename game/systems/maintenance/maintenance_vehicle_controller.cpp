@@ -14,6 +14,7 @@
 #include "game/systems/maintenance/maintenance_vehicle_manager.h"
 #include "game/systems/maintenance/maintenance_vehicle_model_controller.h"
 #include "game/systems/maintenance_worker/worker_maintenance_controller.h"
+#include "game/systems/spawn_reach.h"
 #include "game/utilities/events.h"
 #include "game/utilities/helper.h"
 #include "game/utilities/transform_extension.h"
@@ -74,6 +75,11 @@ std::string MaintenanceVehicleController::Validate() const
     for (const engine::Ref<engine::Object>* part : {&needOilObject, &handAnimObject, &hammerObject})
         if (*part && !IsUnder(&(*part)->transform(), transform())) return "the bay's sign, hand and hammer must be under it";
     return {};
+}
+
+std::string MaintenanceVehicleController::ValidateReach(const engine::NavMesh& mesh) const
+{
+    return CheckReachedFromSpawn(mesh, transform().position(), "the bay");
 }
 
 MaintenanceVehicleManager* MaintenanceVehicleController::Manager() const { return MaintenanceVehicleManager::instance.get(); }

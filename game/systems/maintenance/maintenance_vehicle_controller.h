@@ -88,6 +88,8 @@ public:
 
     static void DeclareFields(engine::FieldTable<MaintenanceVehicleController>& f);
     std::string Validate() const override;
+    // Marine workers walk to the bay's own position.
+    std::string ValidateReach(const engine::NavMesh& mesh) const override;
 
 protected:
     void Start() override;

@@ -4,6 +4,7 @@
 
 #include "engine/content/component_registry.h"
 #include "engine/core/engine.h"
+#include "game/systems/maintenance/maintenance_vehicle_controller.h"
 #include "game/systems/maintenance/maintenance_vehicle_manager.h"
 
 namespace game {
@@ -34,6 +35,17 @@ void WorkerMaintenanceController::SwitchState(WorkerMaintenanceBaseState& state)
 float WorkerMaintenanceController::stateSeconds() const
 {
     return static_cast<float>(engine::Time().time - stateStartedAt_);
+}
+
+MaintenanceVehicleController* WorkerMaintenanceController::FirstReachableBay() const
+{
+    const MaintenanceVehicleManager* manager = MaintenanceVehicleManager::instance.get();
+    if (!manager) return nullptr;
+    const auto* listed = FirstReachable(manager->maintenanceVehicleControllers,
+                                        [](const engine::Ref<MaintenanceVehicleController>& bay) {
+                                            return bay ? std::optional(bay->transform().position()) : std::nullopt;
+                                        });
+    return listed ? listed->get() : nullptr;
 }
 
 void WorkerMaintenanceController::MoneyPayment()

@@ -24,6 +24,8 @@ public:
 
     void SwitchState(WorkerMaintenanceBaseState& state);
     void AddMoney(int amount) { currentMoney += amount; }
+    // The first waiting bay the worker can walk to, or null.
+    MaintenanceVehicleController* FirstReachableBay() const;
     // Hands the carried pay to the maintenance pile, bills flying from here.
     void MoneyPayment();
 

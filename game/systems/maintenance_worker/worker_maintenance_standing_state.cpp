@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "game/systems/maintenance/maintenance_vehicle_controller.h"
-#include "game/systems/maintenance/maintenance_vehicle_manager.h"
 #include "game/systems/maintenance_worker/worker_maintenance_controller.h"
 
 namespace game {
@@ -20,9 +19,10 @@ void WorkerMaintenanceStandingState::Update(WorkerMaintenanceController& host)
     counter += engine::DeltaTime();
     if (counter <= kPollSeconds) return;
     counter = 0.0f;
-    const MaintenanceVehicleManager* manager = MaintenanceVehicleManager::instance.get();
-    if (!host.isWorking || !manager || !manager->IsAnyMarine()) return;
-    host.targetMarine.Reset(manager->GetTarget());
+    if (!host.isWorking) return;
+    MaintenanceVehicleController* bay = host.FirstReachableBay();
+    if (!bay) return;
+    host.targetMarine.Reset(bay);
     host.SwitchState(host.WorkerMoveToVehicleState);
 }
 

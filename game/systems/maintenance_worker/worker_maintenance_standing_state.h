@@ -1,6 +1,6 @@
 #pragma once
-// At home, facing the home rotation, looking for a waiting bay every second
-// while on duty.
+// At home, facing the home rotation, looking every second while on duty for
+// a waiting bay it can walk to.
 #include "game/systems/maintenance_worker/worker_maintenance_base_state.h"
 
 namespace game {

@@ -104,6 +104,7 @@ void ServiceDesk::PlayerLeft(engine::Collider& body)
     PlayerController* p = PlayerOf(body);
     if (!p || isWorkerOn) return;
     _isPlayerHere = false;
+    OnPlayerLeft();
     p->SetAnimation(kSit, false);
     PulseMarker(kPulseLeave);
     ResetSlider();

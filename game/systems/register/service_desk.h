@@ -104,6 +104,7 @@ protected:
     virtual bool PausesBeforeCycle() const { return false; }
     virtual void OnFillStarting(bool byWorker) { (void)byWorker; }
     virtual void OnArrival() {}
+    virtual void OnPlayerLeft() {}
     // The register moves its slider linearly; tweens elsewhere.
     virtual bool ScalesSliderLinearly() const { return false; }
     // The taxi stand serves silently.

@@ -54,6 +54,9 @@ protected:
     bool CanServe() override { return !waitingClients.empty(); }
     bool Serve() override { return AssignClientToRoom(); }
     bool IgnoresPlayerEntry() const override { return !_isTaxiOpen || isHandleStarted; }
+    // Stepping back in before a cut-short cycle notices is taken: a loop
+    // still alive finds the player back, so the zone never goes dead.
+    void OnPlayerLeft() override { isHandleStarted = false; }
     bool ScalesSliderLinearly() const override { return true; }
     bool SoundsOnServe() const override { return false; }
 

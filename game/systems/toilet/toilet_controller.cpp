@@ -10,6 +10,7 @@
 #include "game/controllers/player_controller.h"
 #include "game/systems/cleaning/cleaning_bar.h"
 #include "game/systems/register_client/register_client_controller.h"
+#include "game/systems/spawn_reach.h"
 #include "game/systems/toilet/toilet_manager.h"
 #include "game/utilities/events.h"
 
@@ -67,6 +68,12 @@ std::string ToiletController::Validate() const
     if (!(duration > 0.0f)) return "duration must be above 0";
     if (!money.valid()) return "a stall needs its coin template (money)";
     return {};
+}
+
+std::string ToiletController::ValidateReach(const engine::NavMesh& mesh) const
+{
+    return frontDoorPos ? CheckReachedFromSpawn(mesh, frontDoorPos->position(), "the door point (frontDoorPos)")
+                        : std::string();
 }
 
 void ToiletController::OnEnabled() { Events::ClientArrivedEvent.Add(this, &ToiletController::DoorWaitForShitting); }

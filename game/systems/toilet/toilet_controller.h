@@ -94,6 +94,8 @@ public:
 
     static void DeclareFields(engine::FieldTable<ToiletController>& f);
     std::string Validate() const override;
+    // Passengers and the toilet cleaner walk to the door point.
+    std::string ValidateReach(const engine::NavMesh& mesh) const override;
 
 protected:
     void OnEnabled() override;

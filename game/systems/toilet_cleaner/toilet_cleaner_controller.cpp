@@ -47,16 +47,17 @@ bool ToiletCleanerController::ClaimDirtyStall()
 {
     ToiletManager* registry = ToiletManager::instance.get();
     if (!registry) return false;
-    for (DirtyToiletData* record : registry->dirtyToilets) {
-        ToiletController* stall = record->toiletController.get();
-        if (!stall || !stall->isDirty) continue;
-        if (record->cleaner && record->cleaner.get() != this) continue;
-        ReleaseClaim();
-        record->cleaner.Reset(this);
-        toiletController.Reset(stall);
-        return true;
-    }
-    return false;
+    DirtyToiletData* const* found = FirstReachable(registry->dirtyToilets, [this](const DirtyToiletData* record) {
+        const ToiletController* stall = record->toiletController.get();
+        const bool free = stall && stall->isDirty && (!record->cleaner || record->cleaner.get() == this);
+        return free && record->frontDoorPos ? std::optional(record->frontDoorPos->position()) : std::nullopt;
+    });
+    if (!found) return false;
+    DirtyToiletData* record = *found;
+    ReleaseClaim();
+    record->cleaner.Reset(this);
+    toiletController.Reset(record->toiletController.get());
+    return true;
 }
 
 bool ToiletCleanerController::StillMine() const

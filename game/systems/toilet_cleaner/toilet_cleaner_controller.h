@@ -1,6 +1,6 @@
 #pragma once
 // The hired toilet cleaner: a walking staff member that claims the first
-// dirty stall no other cleaner has claimed, walks to its door and runs the
+// dirty stall no other cleaner has claimed and it can reach, walks to its door and runs the
 // stall's cleaning on itself, then walks home. The claim is released when
 // the cleaning ends or the cleaner gives the stall up (and reads empty once
 // the cleaner is gone), so two cleaners never clean one stall.
@@ -21,7 +21,8 @@ public:
 
     // Exits the current state and enters `state`.
     void SwitchState(ToiletCleanerBaseState& state);
-    // Claims the first dirty stall no other cleaner holds; false when there is none (or no registry).
+    // Claims the first dirty stall no other cleaner holds whose door it can
+    // walk to; false when there is none (or no registry).
     bool ClaimDirtyStall();
     // The claimed stall is still dirty and still claimed by this cleaner.
     bool StillMine() const;

@@ -4,11 +4,17 @@
 
 #include "engine/content/component_registry.h"
 #include "game/systems/toilet/toilet_controller.h"
+#include "game/systems/spawn_reach.h"
 #include "game/systems/toilet/toilet_manager.h"
 
 namespace game {
 
 REGISTER_COMPONENT(ToiletWorkerController);
+
+std::string ToiletWorkerController::ValidateReach(const engine::NavMesh& mesh) const
+{
+    return CheckReachedFromSpawn(mesh, transform().position(), "its base post");
+}
 
 void ToiletWorkerController::Start()
 {

@@ -42,6 +42,9 @@ public:
     // Stall visits since start.
     int visits() const { return visits_; }
 
+    // The base post is where the attendant stands in the scene; it must be walkable to.
+    std::string ValidateReach(const engine::NavMesh& mesh) const override;
+
 protected:
     void Start() override;
     void Update() override;

@@ -39,9 +39,12 @@ CleanBlendShapeController* VehicleCleanerController::FirstFreePatch() const
 {
     const DataManager* data = DataManager::instance.get();
     if (!data) return nullptr;
-    for (const auto& patch : data->currentDirtMeshes)
-        if (patch && !patch->playerRoutineRunning()) return patch.get();
-    return nullptr;
+    const auto* listed =
+        FirstReachable(data->currentDirtMeshes, [](const engine::Ref<CleanBlendShapeController>& patch) {
+            const bool free = patch && !patch->playerRoutineRunning();
+            return free ? std::optional(patch->transform().position()) : std::nullopt;
+        });
+    return listed ? listed->get() : nullptr;
 }
 
 bool VehicleCleanerController::Retarget()

@@ -1,8 +1,8 @@
 #pragma once
 // The hired vehicle cleaner: a walking staff member that walks to the first
-// listed dirt patch of the vehicle, claims it on arrival (takes it off the
-// list) and runs the patch's worker cleaning on itself, then walks home.
-// Patches the player is cleaning are left to the player.
+// listed dirt patch of the vehicle it can reach, claims it on arrival (takes
+// it off the list) and runs the patch's worker cleaning on itself, then walks
+// home. Patches the player is cleaning are left to the player.
 #include "game/systems/vehicle/clean_blend_shape_controller.h"
 #include "game/systems/vehicle_cleaner/vehicle_cleaner_states.h"
 #include "game/systems/worker/walking_staff.h"
@@ -19,7 +19,8 @@ public:
     engine::Ref<CleanBlendShapeController> targetCleanArea;
 
     void SwitchState(VehicleCleanerBaseState& state);
-    // The first listed patch the player is not cleaning, or null (also with no scene data).
+    // The first listed patch the player is not cleaning and the cleaner can
+    // walk to, or null (also with no scene data).
     CleanBlendShapeController* FirstFreePatch() const;
     // Takes the first free patch as the target; false when there is none.
     bool Retarget();

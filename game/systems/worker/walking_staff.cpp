@@ -1,6 +1,9 @@
 #include "game/systems/worker/walking_staff.h"
 
+#include "engine/core/engine.h"
+#include "engine/navigation/navigation.h"
 #include "engine/tweens/transform_tweens.h"
+#include "game/systems/spawn_reach.h"
 
 namespace game {
 
@@ -34,6 +37,18 @@ void WalkingStaff::GoTo(const glm::vec3& destination)
         a->SetEnabled(true);
         a->GoTo(destination);
     }
+}
+
+std::string WalkingStaff::ValidateReach(const engine::NavMesh& mesh) const
+{
+    return CheckReachedFromSpawn(mesh, transform().position(), "its home");
+}
+
+bool WalkingStaff::CanReach(const glm::vec3& destination) const
+{
+    const engine::NavAgent* a = agent.get();
+    if (!a) return true;
+    return engine().Get<engine::Navigation>().mesh().Reaches(a->transform().position(), destination);
 }
 
 void WalkingStaff::TurnTo(const glm::vec3& eulerDegrees, float seconds)

@@ -4,6 +4,7 @@
 // are put home at once, keeping their state and destination, so work they
 // were sent to is still finished. They never sleep.
 #include <glm/glm.hpp>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -32,10 +33,26 @@ public:
     void SleepWorker() override {}
     void WakeUpWorker() override {}
 
+    // Home is where the member stands in the scene; it must be walkable to.
+    std::string ValidateReach(const engine::NavMesh& mesh) const override;
+
     // Turns the agent on and sends it to `destination`, remembered for a re-plan after a teleport home.
     void GoTo(const glm::vec3& destination);
     void TurnTo(const glm::vec3& eulerDegrees, float seconds);
     void TurnHome() { TurnTo(baseRotation, kTurnHomeSeconds); }
+    // The member can walk from where it stands to `destination`; one without
+    // an agent is never stopped by the mesh.
+    bool CanReach(const glm::vec3& destination) const;
+    // The first of `items` that `placeOf` gives a place for (nullopt skips an
+    // item) and that the member can walk to; null when there is none. Work out
+    // of reach is passed over, so it never holds up the work behind it.
+    template <class Range, class PlaceOf>
+    auto FirstReachable(const Range& items, PlaceOf placeOf) const -> decltype(&*std::begin(items))
+    {
+        for (const auto& item : items)
+            if (const std::optional<glm::vec3> place = placeOf(item); place && CanReach(*place)) return &item;
+        return nullptr;
+    }
     engine::NavAgent* navAgent() const { return agent.get(); }
     engine::Animator* animator() const { return animator_.get(); }
 
