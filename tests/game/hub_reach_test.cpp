@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../engine/temp_dir.h"
+#include "app/hub_progress.h"
 #include "engine/core/engine.h"
 #include "engine/scenes/scenes.h"
 #include "engine/storage/prefs.h"
@@ -71,7 +72,10 @@ TEST_F(HubReach, EveryPlaceStaffWalkToInTheHubIsReachedFreshAndWithEveryZoneBoug
             ++zones;
         }
     EXPECT_EQ(zones, 7);
+    for (const auto& [key, value] : hub_progress::kTutorialEnded) engine.Get<engine::Prefs>().SetInt(key, value);
     EXPECT_EQ(LoadError(engine), "");
+    // The tutorial shows what it holds back as the first frame starts.
+    engine.Step(1.0f / 60.0f);
     const auto* maintenance = engine.Find("Game/Stations/Maintenance");
     ASSERT_NE(maintenance, nullptr);
     EXPECT_TRUE(maintenance->activeInHierarchy()) << "the zones' stations are open";

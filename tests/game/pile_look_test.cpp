@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../engine/temp_dir.h"
+#include "app/hub_progress.h"
 #include "engine/core/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scenes/scenes.h"
@@ -70,6 +71,7 @@ TEST(PileLook, EveryPileStacksItsBundlesEdgeToEdge)
         if (const auto* pile = dynamic_cast<const game::MoneyManager*>(c); pile && !pile->isGift)
             prefs.SetFloat(pile->id + "_MoneyAmount1", kStoredUnits);
     }
+    for (const auto& [key, value] : hub_progress::kTutorialEnded) prefs.SetInt(key, value);
     engine.Get<engine::Scenes>().Load(1);
     for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60.0f);
 
