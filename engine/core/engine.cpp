@@ -27,6 +27,7 @@ Engine::~Engine()
     for (Object* root : roots()) Destroy(root);
     FlushDestroys();
     routines_.StopAll();
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->AfterTeardown();
     // Services go in reverse order of creation: later ones may use earlier ones.
     while (!services_.empty()) services_.pop_back();
     current = previous_;
