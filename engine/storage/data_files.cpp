@@ -143,6 +143,8 @@ DataFiles::Entry* DataFiles::Known(std::string_view name)
     if (!path) return nullptr;
     KnownFile file;
     file.path = std::move(*path);
+    // Room for any temporary's name: "." name "." pid "-" number ".tmp".
+    file.temporary.reserve(file.path.native().size() + 48);
     return &*known_.emplace(std::string(name), std::move(file)).first;
 }
 
