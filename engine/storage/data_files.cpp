@@ -260,12 +260,10 @@ std::error_code DataFiles::PrepareCommit()
     for (Entry* entry : staged_)
         if (entry->second.state == State::Unwritten)
             if (const std::error_code ec = WriteTemporaryOf(entry->second)) return ec;
-    if (!staged_.empty() || renamedSinceSync_) {
-        // The new temporaries, and the renames the record to be replaced lists, outlive a power cut.
-        if (const std::error_code ec = SyncFolder(folder_)) return ec;
-        fault_injection::AfterDiskWrite(Now());
-        renamedSinceSync_ = false;
-    }
+    // The new temporaries, and the renames of the record this commit
+    // replaces, outlive a power cut from here on.
+    if (const std::error_code ec = SyncFolder(folder_)) return ec;
+    fault_injection::AfterDiskWrite(Now());
     record_.clear();
     for (const Entry* entry : staged_) {
         const KnownFile& file = entry->second;
@@ -277,7 +275,6 @@ std::error_code DataFiles::PrepareCommit()
 void DataFiles::FinishCommit()
 {
     for (Entry* entry : staged_) FinishOne(*entry);
-    renamedSinceSync_ = renamedSinceSync_ || !staged_.empty();
     staged_.clear();
 }
 

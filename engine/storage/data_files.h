@@ -60,7 +60,8 @@ public:
     // whether writes or removals wait for it;
     bool HasStaged() const { return !staged_.empty(); }
     // writes the temporaries a failure left unwritten and flushes the folder,
-    // giving an error while something cannot be written;
+    // giving an error while something cannot be written (called only while
+    // something waits);
     std::error_code PrepareCommit();
     // the renames to record, valid until FinishCommit;
     const std::vector<FileRename>& record() const { return record_; }
@@ -118,8 +119,6 @@ private:
     std::map<std::string, KnownFile, std::less<>> known_;
     std::vector<Entry*> staged_;
     std::vector<FileRename> record_;
-    // Renames made since the folder was last flushed.
-    bool renamedSinceSync_ = false;
 };
 
 }  // namespace engine

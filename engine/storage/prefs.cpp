@@ -35,7 +35,6 @@ void Prefs::Open()
         return;
     }
     FinishCommittedRenames(folder, opened.renames);
-    recordHeld_ = !opened.renames.empty();
 }
 
 bool Prefs::savesToDisk()
@@ -110,7 +109,7 @@ void Prefs::DeleteAll()
 void Prefs::Save()
 {
     const bool filesWaiting = files_ && files_->HasStaged();
-    if (!database_ || (pending_.empty() && !filesWaiting && !recordHeld_)) return;
+    if (!database_ || (pending_.empty() && !filesWaiting)) return;
     if (!Commit()) return;
     auto& status = engine().Get<SaveStatus>();
     if (!status.failing()) return;
@@ -124,15 +123,12 @@ bool Prefs::Commit()
 {
     const double now = engine().time().time;
     const std::vector<FileRename>* renames = nullptr;
-    if (files_ && (files_->HasStaged() || recordHeld_)) {
+    if (files_ && files_->HasStaged()) {
         if (const std::error_code ec = files_->PrepareCommit()) {
             CommitFailed(ec.message());
             return false;
         }
         renames = &files_->record();
-    } else if (recordHeld_) {
-        static const std::vector<FileRename> kNone;
-        renames = &kNone;
     }
     if (fault_injection::DiskFull(now)) {
         CommitFailed("database or disk is full");
@@ -150,8 +146,7 @@ bool Prefs::Commit()
     pending_.clearAll = false;
     pending_.erased.clear();
     pending_.sets.clear();
-    if (renames) recordHeld_ = !renames->empty();
-    if (files_ && renames) files_->FinishCommit();
+    if (renames) files_->FinishCommit();
     return true;
 }
 

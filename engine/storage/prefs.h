@@ -11,7 +11,9 @@
 // (DataFiles) wait in their flushed temporaries, the same transaction records
 // the renames still to make, and only then are they renamed. A kill at any
 // instant leaves all of a frame's changes or none; the next start makes the
-// renames a kill cut short before anything reads a save.
+// renames a kill cut short before anything reads a save. The record stays
+// until the next commit with renames replaces it, after a flush of the
+// folder: a start skips the renames it lists whose temporaries are gone.
 //
 // A commit of values alone goes to the write-ahead log without a disk sync:
 // it is atomic and survives a kill of the process (the log is in the
@@ -85,8 +87,6 @@ private:
     PrefMap values_;
     PrefChanges pending_;
     DataFiles* files_ = nullptr;
-    // The database's record lists renames already made: the next commit clears it.
-    bool recordHeld_ = false;
     int commits_ = 0;
 };
 

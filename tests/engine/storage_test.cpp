@@ -489,16 +489,20 @@ TEST_P(KilledFolder, TheNextStartFinishesWhatWasCommittedAndDropsTheRest)
     auto& files = e.Get<engine::DataFiles>();
     for (const auto& [name, text] : GetParam().atStart) EXPECT_EQ(files.Read(name), text) << name;
     EXPECT_EQ(Saves(), GetParam().atStart);
-    e.Step(kFrame);
     EXPECT_EQ(StoredInt(dir, "made"), 1);
+
+    // The next commit with renames lists only its own.
+    ASSERT_TRUE(files.Write("next.json", "later"));
+    e.Step(kFrame);
     sqlite3* db = nullptr;
-    sqlite3_stmt* count = nullptr;
+    sqlite3_stmt* rows = nullptr;
     ASSERT_EQ(sqlite3_open((dir.path() / "prefs.db").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM pending_renames", -1, &count, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(count, 0), 0) << "the first commit clears the record";
-    sqlite3_finalize(count);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT target FROM pending_renames", -1, &rows, nullptr), SQLITE_OK);
+    std::vector<std::string> targets;
+    while (sqlite3_step(rows) == SQLITE_ROW) targets.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+    sqlite3_finalize(rows);
     sqlite3_close(db);
+    EXPECT_EQ(targets, std::vector<std::string>{"next.json"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
