@@ -18,12 +18,6 @@ using kill_cases::KillCase;
 using kill_cases::Values;
 using testing_support::TempDir;
 
-// Under the sanitizers a run is many times slower: every few writes is killed.
-#ifdef __SANITIZE_ADDRESS__
-constexpr int kStride = 5;
-#else
-constexpr int kStride = 1;
-#endif
 constexpr int kMostWrites = 400;
 
 class KillAtEachWrite : public ::testing::TestWithParam<KillCase> {
@@ -41,7 +35,7 @@ TEST_P(KillAtEachWrite, LeavesTheActionWholeOrNotAtAll)
     int done = 0;
     int kills = 0;
     const std::string from = "@" + std::to_string(c.at - 0.25);
-    for (int write = 1; write <= kMostWrites; write += kStride) {
+    for (int write = 1; write <= kMostWrites; ++write) {
         const std::string what = "killed at write " + std::to_string(write);
         SCOPED_TRACE(what);
         const std::filesystem::path play = kill_cases::FreshPlay(dir.path());
@@ -58,11 +52,9 @@ TEST_P(KillAtEachWrite, LeavesTheActionWholeOrNotAtAll)
     }
     RecordProperty("kills", kills);
     EXPECT_GT(kills, 0);
-    EXPECT_LT(kills * kStride, kMostWrites) << "a run never ended";
+    EXPECT_LT(kills, kMostWrites) << "a run never ended";
     EXPECT_GT(done, 0) << "no kill landed after the action";
-#ifndef __SANITIZE_ADDRESS__
     EXPECT_GT(cutShort, 0) << "no kill landed before the action was done";
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, KillAtEachWrite, ::testing::ValuesIn(kill_cases::kCases),
