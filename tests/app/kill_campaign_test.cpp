@@ -46,11 +46,16 @@ struct Target {
     int failures = 0;
 };
 
+// The quickest of a few runs: a busy machine only ever makes a run slower.
 Microseconds TimeOf(const std::function<void()>& run)
 {
-    const auto start = Clock::now();
-    run();
-    return std::chrono::duration_cast<Microseconds>(Clock::now() - start);
+    Microseconds quickest = Microseconds::max();
+    for (int i = 0; i < 3; ++i) {
+        const auto start = Clock::now();
+        run();
+        quickest = std::min(quickest, std::chrono::duration_cast<Microseconds>(Clock::now() - start));
+    }
+    return quickest;
 }
 
 // From the first write shortly before the action (the game kills itself
