@@ -23,10 +23,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
 
 Engine::~Engine()
 {
-    for (auto& s : services_) s->Shutdown();
+    // By index: a service's last work may make another.
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->Shutdown();
     for (Object* root : roots()) Destroy(root);
     FlushDestroys();
     routines_.StopAll();
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->AfterTeardown();
     // Services go in reverse order of creation: later ones may use earlier ones.
     while (!services_.empty()) services_.pop_back();
     current = previous_;

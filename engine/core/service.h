@@ -18,6 +18,9 @@ public:
     virtual void OnPhase(Phase) {}
     // Called before the engine's objects are torn down.
     virtual void Shutdown() {}
+    // Called once they are gone, before any service is destroyed: what their
+    // last callbacks changed can still be kept.
+    virtual void AfterTeardown() {}
 
 protected:
     Engine& engine() const { return engine_; }

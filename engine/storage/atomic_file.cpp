@@ -113,6 +113,16 @@ std::error_code WriteDurably(FileDescriptor& file, std::string_view text)
     return file.Close();
 }
 
+// "<pid>-<number>" between the target's name and the suffix.
+bool IsTemporaryMiddle(std::string_view middle)
+{
+    const size_t dash = middle.find('-');
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(middle.substr(0, dash)) && digits(middle.substr(dash + 1));
+}
+
 }  // namespace
 
 std::error_code make_error_code(FileWriteError e)
@@ -128,18 +138,41 @@ std::error_code CheckReplaceable(const std::filesystem::path& target)
     return S_ISREG(info.st_mode) ? std::error_code() : make_error_code(FileWriteError::NotARegularFile);
 }
 
+std::error_code WriteTemporary(const std::filesystem::path& target, std::string_view text, std::string& temporary)
+{
+    PathBuffer created;
+    FileDescriptor file = CreateTemporary(target, created);
+    if (file.get() < 0) return LastError();
+    if (const std::error_code ec = WriteDurably(file, text)) {
+        ::unlink(created);
+        return ec;
+    }
+    temporary.assign(created);
+    return {};
+}
+
+std::error_code RenameOver(const std::string& temporary, const std::filesystem::path& target)
+{
+    // Checked just before the rename, which would replace whatever is there.
+    if (const auto ec = CheckReplaceable(target)) return ec;
+    return ::rename(temporary.c_str(), target.c_str()) == 0 ? std::error_code() : LastError();
+}
+
 std::error_code ReplaceFileAtomically(const std::filesystem::path& target, std::string_view text)
 {
     if (const auto ec = CheckReplaceable(target)) return ec;
-    PathBuffer temporary;
-    FileDescriptor file = CreateTemporary(target, temporary);
-    if (file.get() < 0) return LastError();
-    std::error_code ec = WriteDurably(file, text);
-    // Checked again just before the rename, which would replace whatever is there.
-    if (!ec) ec = CheckReplaceable(target);
-    if (!ec && ::rename(temporary, target.c_str()) != 0) ec = LastError();
-    if (ec) ::unlink(temporary);
+    std::string temporary;
+    if (const auto ec = WriteTemporary(target, text, temporary)) return ec;
+    const std::error_code ec = RenameOver(temporary, target);
+    if (ec) ::unlink(temporary.c_str());
     return ec;
+}
+
+std::error_code SyncFolder(const std::filesystem::path& folder)
+{
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) return LastError();
+    return ::fsync(dir.get()) == 0 ? std::error_code() : LastError();
 }
 
 bool IsTemporaryOf(const std::filesystem::path& target, const std::filesystem::path& entry)
@@ -150,13 +183,17 @@ bool IsTemporaryOf(const std::filesystem::path& target, const std::filesystem::p
         !name.ends_with(kTemporarySuffix))
         return false;
     // Only "<pid>-<number>" between them: ".a.json.bad.1-2.tmp" belongs to a.json.bad, not a.json.
-    const std::string_view middle =
-        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kTemporarySuffix.size());
-    const size_t dash = middle.find('-');
-    const auto digits = [](std::string_view s) {
-        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    return dash != std::string_view::npos && digits(middle.substr(0, dash)) && digits(middle.substr(dash + 1));
+    return IsTemporaryMiddle(
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kTemporarySuffix.size()));
+}
+
+bool IsTemporary(const std::filesystem::path& entry)
+{
+    const std::string name = entry.filename().string();
+    if (name.size() < 2 || name.front() != '.' || !name.ends_with(kTemporarySuffix)) return false;
+    const std::string_view rest = std::string_view(name).substr(0, name.size() - kTemporarySuffix.size());
+    const size_t dot = rest.rfind('.');
+    return dot > 1 && IsTemporaryMiddle(rest.substr(dot + 1));
 }
 
 }  // namespace engine

@@ -28,9 +28,22 @@ std::error_code CheckReplaceable(const std::filesystem::path& target);
 // regular file is refused with FileWriteError::NotARegularFile.
 std::error_code ReplaceFileAtomically(const std::filesystem::path& target, std::string_view text);
 
+// The two halves of that, for a caller that renames later: the text in a
+// fresh temporary beside target, flushed to disk, its path put in
+// `temporary` (which keeps its storage from call to call)...
+std::error_code WriteTemporary(const std::filesystem::path& target, std::string_view text, std::string& temporary);
+// ...and the rename over target, refused when target is not a regular file.
+std::error_code RenameOver(const std::string& temporary, const std::filesystem::path& target);
+
+// Flushes a folder's entries, so that files made, renamed or removed in it
+// survive a power cut.
+std::error_code SyncFolder(const std::filesystem::path& folder);
+
 // Whether a folder entry is a temporary file that a write of target made and
 // a kill left behind.
 bool IsTemporaryOf(const std::filesystem::path& target, const std::filesystem::path& entry);
+// The same for any target in the entry's folder.
+bool IsTemporary(const std::filesystem::path& entry);
 
 }  // namespace engine
 

@@ -10,20 +10,13 @@
 #include "engine/core/engine.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/bad_copy.h"
+#include "engine/storage/fault_injection.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/save_status.h"
 
 namespace engine {
 
 namespace {
-
-// What writes of file cut short by a kill left behind.
-void RemoveLeftTemporaries(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
-        std::error_code ignored;
-        if (IsTemporaryOf(file, entry.path())) std::filesystem::remove(entry.path(), ignored);
-    }
-}
 
 std::optional<DataFiles::Stamp> StampOf(const struct stat& info)
 {
@@ -39,25 +32,42 @@ std::optional<DataFiles::Stamp> StampOf(const std::filesystem::path& path)
     return StampOf(info);
 }
 
+struct ReadOutcome {
+    // Set when the file was read whole.
+    std::optional<DataFiles::Stamp> stamp;
+    // Set when a file is there but cannot be read.
+    std::error_code error;
+};
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
 // Reads a regular file whole into text, reusing its storage. A FIFO or a
 // device would block or never end: only a regular file is read, and the
 // check is made on the opened file, so nothing can be swapped in between.
-std::optional<DataFiles::Stamp> ReadRegularFile(const std::filesystem::path& path, std::string& text)
+ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& text)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return {std::nullopt, errno == ENOENT || errno == ENOTDIR ? std::error_code() : LastError()};
     struct stat info {};
-    std::optional<DataFiles::Stamp> stamp;
+    ReadOutcome outcome;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         text.clear();
         char chunk[4096];
         ssize_t got = 0;
         while ((got = ::read(fd, chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR))
             if (got > 0) text.append(chunk, static_cast<size_t>(got));
-        if (got == 0) stamp = StampOf(info);
+        if (got == 0) outcome.stamp = StampOf(info);
+        else outcome.error = LastError();
     }
     ::close(fd);
-    return stamp;
+    return outcome;
+}
+
+// The file name at the end of a path.
+std::string_view FileNameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
 }
 
 void Report(std::string_view what, std::string_view name, const std::error_code& ec)
@@ -65,9 +75,47 @@ void Report(std::string_view what, std::string_view name, const std::error_code&
     std::cerr << "data files: cannot " << what << " '" << name << "': " << ec.message() << '\n';
 }
 
+std::optional<std::string> ReadMemory(const std::map<std::string, std::string, std::less<>>& memory, std::string_view name)
+{
+    const auto it = memory.find(name);
+    return it == memory.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+void WriteMemory(std::map<std::string, std::string, std::less<>>& memory, std::string_view name, std::string_view text)
+{
+    if (const auto it = memory.find(name); it != memory.end())
+        it->second.assign(text);
+    else
+        memory.emplace(std::string(name), std::string(text));
+}
+
+bool RemoveMemory(std::map<std::string, std::string, std::less<>>& memory, std::string_view name)
+{
+    const auto it = memory.find(name);
+    if (it == memory.end()) return false;
+    memory.erase(it);
+    return true;
+}
+
+std::optional<std::string> KeepAsBadInMemory(std::map<std::string, std::string, std::less<>>& memory,
+                                             std::string_view name)
+{
+    auto node = memory.extract(std::string(name));
+    if (node.empty()) return std::nullopt;
+    node.key() = FreeBadCopyName(std::string(name), [&](const std::string& n) { return memory.contains(n); });
+    std::string badName = node.key();
+    memory.insert(std::move(node));
+    return badName;
+}
+
 }  // namespace
 
-DataFiles::DataFiles(Engine& engine) : Service(engine), folder_(engine.options().dataDir) {}
+DataFiles::DataFiles(Engine& engine) : Service(engine), folder_(engine.options().dataDir), prefs_(engine.Get<Prefs>())
+{
+    prefs_.AttachFiles(this);
+}
+
+DataFiles::~DataFiles() { prefs_.AttachFiles(nullptr); }
 
 bool DataFiles::IsValidName(std::string_view name)
 {
@@ -82,46 +130,90 @@ std::optional<std::filesystem::path> DataFiles::PathOf(std::string_view name) co
     return std::nullopt;
 }
 
+double DataFiles::Now() const { return engine().time().time; }
+
+// Opens the preferences first: their start finishes what a kill cut short
+// before any save is read.
+bool DataFiles::Saving() { return prefs_.savesToDisk(); }
+
+DataFiles::Entry* DataFiles::Known(std::string_view name)
+{
+    if (const auto it = known_.find(name); it != known_.end()) return &*it;
+    auto path = PathOf(name);
+    if (!path) return nullptr;
+    KnownFile file;
+    file.path = std::move(*path);
+    // Room for any temporary's name: "." name "." pid "-" number ".tmp".
+    file.temporary.reserve(file.path.native().size() + 48);
+    return &*known_.emplace(std::string(name), std::move(file)).first;
+}
+
 std::optional<std::string> DataFiles::Read(std::string_view name)
 {
-    const auto path = PathOf(name);
-    if (!path) return std::nullopt;
-    if (inMemory()) {
-        const auto it = memory_.find(name);
-        return it == memory_.end() ? std::nullopt : std::optional<std::string>(it->second);
+    if (inMemory()) return PathOf(name) ? ReadMemory(memory_, name) : std::nullopt;
+    Entry* entry = Known(name);
+    if (!entry) return std::nullopt;
+    KnownFile& file = entry->second;
+    Saving();
+    if (file.inMemory) return ReadMemory(memory_, name);
+    if (file.state == State::Unwritten || file.state == State::Written) return file.text;
+    if (file.state == State::Removed) return std::nullopt;
+    const ReadOutcome read = ReadRegularFile(file.path, file.text);
+    if (read.error) {
+        std::cerr << "data files: cannot read '" << name << "' (" << read.error.message()
+                  << "); the file is left as it is, and its part of the game starts fresh and is not saved this run\n";
+        KeepInMemory(*entry);
+        engine().Get<SaveStatus>().Post(SaveNotice::FileUnreadable, name);
+        return std::nullopt;
     }
-    std::string text;
-    if (!ReadRegularFile(*path, text)) return std::nullopt;
-    return text;
+    file.stamp = read.stamp;
+    if (!read.stamp) return std::nullopt;
+    return file.text;
+}
+
+void DataFiles::KeepInMemory(Entry& entry)
+{
+    if (entry.second.state != State::Settled) Unstage(entry);
+    entry.second.inMemory = true;
 }
 
 bool DataFiles::Write(std::string_view name, std::string_view text)
 {
     if (inMemory()) {
         if (!PathOf(name)) return false;
-        if (const auto it = memory_.find(name); it != memory_.end())
-            it->second.assign(text);
-        else
-            memory_.emplace(std::string(name), std::string(text));
+        WriteMemory(memory_, name, text);
         return true;
     }
-    KnownFile* file = Known(name);
-    if (!file) return false;
-    // The text the file already holds: rewriting it would only cost disk syncs.
-    if (!HoldsAlready(*file, text) && !WriteToDisk(name, *file, text)) return false;
-    if (!file->swept) {
-        RemoveLeftTemporaries(file->path);
-        file->swept = true;
+    Entry* entry = Known(name);
+    if (!entry) return false;
+    KnownFile& file = entry->second;
+    if (!file.inMemory && !Saving()) file.inMemory = true;
+    if (file.inMemory) {
+        WriteMemory(memory_, name, text);
+        return true;
     }
+    switch (file.state) {
+    case State::Settled:
+        // The text the file already holds: rewriting it would only cost disk syncs.
+        if (HoldsAlready(file, text)) return true;
+        break;
+    case State::Unwritten:
+    case State::Written:
+        if (file.text == text) return true;
+        break;
+    case State::Removed: break;
+    }
+    if (const std::error_code ec = CheckReplaceable(file.path)) {
+        Report("write", name, ec);
+        if (file.state != State::Settled) Unstage(*entry);
+        return false;
+    }
+    if (file.state == State::Written) ::unlink(file.temporary.c_str());
+    file.text.assign(text);
+    Stage(*entry, State::Unwritten);
+    // A failure is tried again at the end of the frame, which tells of it.
+    WriteTemporaryOf(file);
     return true;
-}
-
-DataFiles::KnownFile* DataFiles::Known(std::string_view name)
-{
-    if (const auto it = known_.find(name); it != known_.end()) return &it->second;
-    auto path = PathOf(name);
-    if (!path) return nullptr;
-    return &known_.emplace(std::string(name), KnownFile{std::move(*path), {}, std::nullopt, false}).first->second;
 }
 
 bool DataFiles::HoldsAlready(KnownFile& file, std::string_view text)
@@ -130,25 +222,76 @@ bool DataFiles::HoldsAlready(KnownFile& file, std::string_view text)
     if (!now) return false;
     // Unchanged since this store last saw it: what it holds is known.
     if (now == file.stamp) return file.text == text;
-    file.stamp = ReadRegularFile(file.path, file.text);
+    file.stamp = ReadRegularFile(file.path, file.text).stamp;
     return file.stamp && file.text == text;
 }
 
-bool DataFiles::WriteToDisk(std::string_view name, KnownFile& file, std::string_view text)
+std::error_code DataFiles::WriteTemporaryOf(KnownFile& file)
 {
-    std::error_code ec = ReplaceFileAtomically(file.path, text);
+    if (fault_injection::DiskFull(Now())) return std::make_error_code(std::errc::no_space_on_device);
+    std::error_code ec = WriteTemporary(file.path, file.text, file.temporary);
     if (ec == std::errc::no_such_file_or_directory) {
         std::filesystem::create_directories(folder_, ec);
-        if (!ec) ec = ReplaceFileAtomically(file.path, text);
+        if (!ec) ec = WriteTemporary(file.path, file.text, file.temporary);
     }
-    if (ec) {
-        Report("write", name, ec);
-        file.stamp.reset();
-        return false;
+    if (ec) return ec;
+    file.state = State::Written;
+    fault_injection::AfterDiskWrite(Now());
+    return {};
+}
+
+void DataFiles::Stage(Entry& entry, State state)
+{
+    if (entry.second.state == State::Settled) staged_.push_back(&entry);
+    entry.second.state = state;
+}
+
+void DataFiles::Unstage(Entry& entry)
+{
+    KnownFile& file = entry.second;
+    if (file.state == State::Written) ::unlink(file.temporary.c_str());
+    file.state = State::Settled;
+    file.stamp.reset();
+    std::erase(staged_, &entry);
+}
+
+std::error_code DataFiles::PrepareCommit()
+{
+    for (Entry* entry : staged_)
+        if (entry->second.state == State::Unwritten)
+            if (const std::error_code ec = WriteTemporaryOf(entry->second)) return ec;
+    // The new temporaries, and the renames of the record this commit
+    // replaces, outlive a power cut from here on.
+    if (const std::error_code ec = SyncFolder(folder_)) return ec;
+    fault_injection::AfterDiskWrite(Now());
+    record_.clear();
+    for (const Entry* entry : staged_) {
+        const KnownFile& file = entry->second;
+        record_.push_back({entry->first, file.state == State::Removed ? std::string_view() : FileNameOf(file.temporary)});
     }
-    file.text.assign(text);
-    file.stamp = StampOf(file.path);
-    return true;
+    return {};
+}
+
+void DataFiles::FinishCommit()
+{
+    for (Entry* entry : staged_) FinishOne(*entry);
+    staged_.clear();
+}
+
+void DataFiles::FinishOne(Entry& entry)
+{
+    KnownFile& file = entry.second;
+    std::error_code ec;
+    if (file.state == State::Written) {
+        ec = RenameOver(file.temporary, file.path);
+        if (ec) ::unlink(file.temporary.c_str());
+    } else {
+        std::filesystem::remove(file.path, ec);
+    }
+    if (ec) Report(file.state == State::Written ? "write" : "remove", entry.first, ec);
+    file.stamp = !ec && file.state == State::Written ? StampOf(file.path) : std::nullopt;
+    file.state = State::Settled;
+    fault_injection::AfterDiskWrite(Now());
 }
 
 void DataFiles::Forget(std::string_view name)
@@ -158,42 +301,58 @@ void DataFiles::Forget(std::string_view name)
 
 bool DataFiles::Exists(std::string_view name)
 {
-    const auto path = PathOf(name);
-    if (!path) return false;
-    if (inMemory()) return memory_.contains(name);
+    if (inMemory()) return PathOf(name) && memory_.contains(name);
+    Entry* entry = Known(name);
+    if (!entry) return false;
+    KnownFile& file = entry->second;
+    Saving();
+    if (file.inMemory) return memory_.contains(name);
+    if (file.state == State::Unwritten || file.state == State::Written) return true;
+    if (file.state == State::Removed) return false;
     std::error_code ec;
-    return std::filesystem::is_regular_file(*path, ec);
+    return std::filesystem::is_regular_file(file.path, ec);
 }
 
 bool DataFiles::Remove(std::string_view name)
 {
-    const auto path = PathOf(name);
-    if (!path) return false;
-    if (inMemory()) return memory_.erase(std::string(name)) > 0;
-    Forget(name);
-    std::error_code ec;
-    const bool removed = std::filesystem::remove(*path, ec);
-    if (ec) Report("remove", name, ec);
-    return removed;
+    if (inMemory()) return PathOf(name) && RemoveMemory(memory_, name);
+    Entry* entry = Known(name);
+    if (!entry) return false;
+    const bool existed = Exists(name);
+    KnownFile& file = entry->second;
+    if (!file.inMemory && !Saving()) file.inMemory = true;
+    if (file.inMemory) {
+        RemoveMemory(memory_, name);
+        return existed;
+    }
+    if (!existed) return false;
+    if (file.state == State::Written) ::unlink(file.temporary.c_str());
+    Stage(*entry, State::Removed);
+    return true;
 }
 
 std::optional<std::string> DataFiles::KeepAsBad(std::string_view name)
 {
-    const auto path = PathOf(name);
-    if (!path) return std::nullopt;
-    if (inMemory()) {
-        auto node = memory_.extract(std::string(name));
-        if (node.empty()) return std::nullopt;
-        node.key() = FreeBadCopyName(std::string(name), [&](const std::string& n) { return memory_.contains(n); });
-        std::string badName = node.key();
-        memory_.insert(std::move(node));
-        return badName;
+    if (inMemory()) return PathOf(name) ? KeepAsBadInMemory(memory_, name) : std::nullopt;
+    Entry* entry = Known(name);
+    if (!entry) return std::nullopt;
+    KnownFile& file = entry->second;
+    if (file.inMemory) return KeepAsBadInMemory(memory_, name);
+    // A run that saves nothing leaves the file as it is and reads it as missing.
+    if (!Saving()) {
+        KeepInMemory(*entry);
+        return std::nullopt;
     }
+    if (file.state != State::Settled) Unstage(*entry);
     Forget(name);
     std::error_code ec;
-    if (const auto bad = KeepBadCopy(*path, ec)) return bad->filename().string();
-    Report("keep as bad", name, ec);
-    return std::nullopt;
+    const auto bad = KeepBadCopy(file.path, ec);
+    if (!bad) {
+        Report("keep as bad", name, ec);
+        return std::nullopt;
+    }
+    fault_injection::AfterDiskWrite(Now());
+    return bad->filename().string();
 }
 
 }  // namespace engine

@@ -4,23 +4,43 @@
 #include <iostream>
 
 #include "engine/core/engine.h"
+#include "engine/storage/data_files.h"
+#include "engine/storage/fault_injection.h"
+#include "engine/storage/save_recovery.h"
+#include "engine/storage/save_status.h"
 
 namespace engine {
 
 Prefs::Prefs(Engine& engine) : Service(engine) {}
 
-Prefs::~Prefs() { Save(); }
+Prefs::~Prefs() = default;
 
 PrefMap& Prefs::values()
 {
     // Opened on first use so that engines which never touch preferences
-    // never create the file.
-    if (!database_) {
-        auto opened = PrefsDatabase::Open(engine().options().dataDir);
-        database_ = std::move(opened.database);
-        values_ = std::move(opened.values);
-    }
+    // or save files never create the file.
+    if (!database_) Open();
     return values_;
+}
+
+void Prefs::Open()
+{
+    const std::filesystem::path& folder = engine().options().dataDir;
+    auto opened = PrefsDatabase::Open(folder);
+    database_ = std::move(opened.database);
+    values_ = std::move(opened.values);
+    if (folder.empty()) return;
+    if (!database_->onDisk()) {
+        engine().Get<SaveStatus>().Post(SaveNotice::NotSavedThisRun);
+        return;
+    }
+    FinishCommittedRenames(folder, opened.renames);
+}
+
+bool Prefs::savesToDisk()
+{
+    values();
+    return database_->onDisk();
 }
 
 template <class T>
@@ -88,20 +108,56 @@ void Prefs::DeleteAll()
 
 void Prefs::Save()
 {
-    if (!database_ || pending_.empty()) return;
-    try {
-        database_->Commit(pending_);
-        ++commits_;
-        for (auto* entry : pending_.sets) entry->second.pending = false;
-        pending_.clearAll = false;
-        pending_.erased.clear();
-        pending_.sets.clear();
-        reportedSaveFailure_ = false;
-    } catch (const SqliteError& e) {
-        // Kept pending: the next frame tries again. One message per outage.
-        if (!reportedSaveFailure_) std::cerr << "prefs: could not save preferences (" << e.what() << ")\n";
-        reportedSaveFailure_ = true;
+    const bool filesWaiting = files_ && files_->HasStaged();
+    if (!database_ || (pending_.empty() && !filesWaiting)) return;
+    if (!Commit()) return;
+    auto& status = engine().Get<SaveStatus>();
+    if (!status.failing()) return;
+    std::cerr << "saving: the game is saved again\n";
+    status.SaveWorked();
+}
+
+// The preferences, the record of the renames and then the renames: a frame's
+// changes all land, or none do and they wait for the next try.
+bool Prefs::Commit()
+{
+    const double now = engine().time().time;
+    const std::vector<FileRename>* renames = nullptr;
+    if (files_ && files_->HasStaged()) {
+        if (const std::error_code ec = files_->PrepareCommit()) {
+            CommitFailed(ec.message());
+            return false;
+        }
+        renames = &files_->record();
     }
+    if (fault_injection::DiskFull(now)) {
+        CommitFailed("database or disk is full");
+        return false;
+    }
+    try {
+        database_->Commit(pending_, renames);
+    } catch (const SqliteError& e) {
+        CommitFailed(e.what());
+        return false;
+    }
+    fault_injection::AfterDiskWrite(now);
+    ++commits_;
+    for (auto* entry : pending_.sets) entry->second.pending = false;
+    pending_.clearAll = false;
+    pending_.erased.clear();
+    pending_.sets.clear();
+    if (renames) files_->FinishCommit();
+    return true;
+}
+
+// Kept pending: the next frame tries again. One message per outage.
+void Prefs::CommitFailed(std::string_view reason)
+{
+    auto& status = engine().Get<SaveStatus>();
+    if (status.failing()) return;
+    std::cerr << "saving: cannot save the game (" << reason
+              << "); the last saved progress is kept and saving is tried again\n";
+    status.SaveFailed();
 }
 
 void Prefs::OnPhase(Phase phase)
@@ -110,5 +166,7 @@ void Prefs::OnPhase(Phase phase)
 }
 
 void Prefs::Shutdown() { Save(); }
+
+void Prefs::AfterTeardown() { Save(); }
 
 }  // namespace engine

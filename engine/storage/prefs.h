@@ -7,10 +7,23 @@
 // when the engine shuts down). A set of the value already stored changes
 // nothing, and a frame with no change commits nothing.
 //
-// A commit goes to the write-ahead log without a disk sync: it is atomic, and
-// once its frame has ended it survives a kill of the process at any instant
-// (the log is in the operating system's cache). A power cut can lose the last
-// moments of play but never corrupts the file.
+// That commit is the frame's one save point: the save files the frame wrote
+// (DataFiles) wait in their flushed temporaries, the same transaction records
+// the renames still to make, and only then are they renamed. A kill at any
+// instant leaves all of a frame's changes or none; the next start makes the
+// renames a kill cut short before anything reads a save. The record stays
+// until the next commit with renames replaces it, after a flush of the
+// folder: a start skips the renames it lists whose temporaries are gone.
+//
+// A commit of values alone goes to the write-ahead log without a disk sync:
+// it is atomic and survives a kill of the process (the log is in the
+// operating system's cache). A commit that lists renames is flushed first, so
+// a power cut, too, loses at most the last frames' changes, all together,
+// and never corrupts the file.
+//
+// When a commit cannot be made (a full disk) nothing of the frame is, the
+// changes wait, each later frame tries again, and SaveStatus tells once that
+// saving fails and once that it works again.
 //
 // A get for a key stored as another kind returns the default. With no data
 // folder, or one that cannot be written, the store lives in memory only.
@@ -21,6 +34,8 @@
 #include "engine/storage/prefs_database.h"
 
 namespace engine {
+
+class DataFiles;
 
 class Prefs : public Service {
 public:
@@ -48,20 +63,30 @@ public:
     void Load();
     // Transactions committed so far.
     int commits() const { return commits_; }
+    // Whether this run's changes reach the disk: false with no data folder,
+    // or one that cannot be written.
+    bool savesToDisk();
+
+    // The save files whose writes each commit takes along.
+    void AttachFiles(DataFiles* files) { files_ = files; }
 
     void OnPhase(Phase phase) override;
     void Shutdown() override;
+    void AfterTeardown() override;
 
 private:
     template <class T>
     T Get(std::string_view key, T def);
     void Set(std::string_view key, PrefValue value);
     PrefMap& values();
+    void Open();
+    bool Commit();
+    void CommitFailed(std::string_view reason);
 
     std::unique_ptr<PrefsDatabase> database_;
     PrefMap values_;
     PrefChanges pending_;
-    bool reportedSaveFailure_ = false;
+    DataFiles* files_ = nullptr;
     int commits_ = 0;
 };
 

@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kKindNames[] = {"int", "float", "string"};
+constexpr const char* kCreatePrefs = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)";
+constexpr const char* kCreateRecord = "CREATE TABLE IF NOT EXISTS pending_renames(target TEXT PRIMARY KEY, temporary TEXT)";
 
 // Past float's range a stored number reads as an infinity, which readers
 // refuse, instead of an undefined conversion.
@@ -68,6 +70,18 @@ PrefMap LoadAll(SqliteDb& db)
     return values;
 }
 
+// The record of renames, when the file has one (an older save has none).
+std::vector<RecordedRename> LoadRecord(SqliteDb& db)
+{
+    std::vector<RecordedRename> renames;
+    SqliteStatement exists =
+        db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'pending_renames'");
+    if (!exists.Step() || exists.ColumnInt(0) == 0) return renames;
+    SqliteStatement rows = db.Prepare("SELECT target, temporary FROM pending_renames");
+    while (rows.Step()) renames.push_back({rows.ColumnText(0), rows.ColumnText(1)});
+    return renames;
+}
+
 void CheckIntegrity(SqliteDb& db)
 {
     SqliteStatement check = db.Prepare("PRAGMA quick_check");
@@ -93,7 +107,8 @@ SqliteDb OpenWritable(const std::string& path)
     // A commit is a write to the log, with no disk sync: it is atomic and
     // survives a kill of the process; a power cut may lose the last commits.
     db.Exec("PRAGMA synchronous=NORMAL");
-    db.Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)");
+    db.Exec(kCreatePrefs);
+    db.Exec(kCreateRecord);
     // While playing, a commit that finds the file locked is retried next frame.
     db.SetBusyTimeout(0);
     return db;
@@ -148,14 +163,15 @@ void KeepAside(const std::filesystem::path& file)
 PrefsDatabase::Opened OpenInMemory(PrefMap values = {})
 {
     SqliteDb db(":memory:");
-    db.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value)");
-    return {std::make_unique<PrefsDatabase>(std::move(db)), std::move(values)};
+    db.Exec(kCreatePrefs);
+    db.Exec(kCreateRecord);
+    return {std::make_unique<PrefsDatabase>(std::move(db), false), std::move(values), {}};
 }
 
 PrefsDatabase::Opened OpenFresh(const std::filesystem::path& file)
 {
     try {
-        return {std::make_unique<PrefsDatabase>(OpenWritable(file.string())), {}};
+        return {std::make_unique<PrefsDatabase>(OpenWritable(file.string()), true), {}, {}};
     } catch (const SqliteError& e) {
         std::cerr << "prefs: cannot create " << file.string() << " (" << e.what()
                   << "); preferences will not be saved this run\n";
@@ -165,8 +181,9 @@ PrefsDatabase::Opened OpenFresh(const std::filesystem::path& file)
 
 }  // namespace
 
-PrefsDatabase::PrefsDatabase(SqliteDb db)
+PrefsDatabase::PrefsDatabase(SqliteDb db, bool onDisk)
     : db_(std::move(db)),
+      onDisk_(onDisk),
       begin_(db_.Prepare("BEGIN IMMEDIATE")),
       commit_(db_.Prepare("COMMIT")),
       rollback_(db_.Prepare("ROLLBACK")),
@@ -175,7 +192,13 @@ PrefsDatabase::PrefsDatabase(SqliteDb db)
       upsert_(db_.Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                           "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value")),
       erase_(db_.Prepare("DELETE FROM prefs WHERE key = ?1")),
-      eraseAll_(db_.Prepare("DELETE FROM prefs"))
+      eraseAll_(db_.Prepare("DELETE FROM prefs")),
+      clearRecord_(db_.Prepare("DELETE FROM pending_renames")),
+      record_(db_.Prepare("INSERT INTO pending_renames(target, temporary) VALUES(?1, ?2)")),
+      // A commit that lists renames is flushed to the disk; the others, the
+      // many frames that only move numbers, are not.
+      syncFully_(db_.Prepare("PRAGMA synchronous=FULL")),
+      syncNormally_(db_.Prepare("PRAGMA synchronous=NORMAL"))
 {
 }
 
@@ -194,7 +217,8 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& dataDir)
     try {
         SqliteDb db = OpenWritable(path);
         PrefMap values = LoadAll(db);
-        return Opened{std::make_unique<PrefsDatabase>(std::move(db)), std::move(values)};
+        std::vector<RecordedRename> renames = LoadRecord(db);
+        return Opened{std::make_unique<PrefsDatabase>(std::move(db), true), std::move(values), std::move(renames)};
     } catch (const SqliteError& e) {
         if (e.IsBusy()) ThrowLocked(file);
         if (e.IsCorruption()) {
@@ -216,26 +240,41 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& dataDir)
     return OpenInMemory();
 }
 
-void PrefsDatabase::Commit(const PrefChanges& changes)
+void PrefsDatabase::Commit(const PrefChanges& changes, const std::vector<FileRename>* renames)
 {
-    begin_.Run();
+    const bool flush = renames && !renames->empty();
+    if (flush) syncFully_.Run();
     try {
-        if (changes.clearAll) eraseAll_.Run();
-        for (const std::string& key : changes.erased) erase_.Bind(1, key).Run();
-        for (const auto* entry : changes.sets) {
-            upsert_.Bind(1, entry->first);
-            BindValue(upsert_, entry->second.value);
-            upsert_.Run();
-        }
-        commit_.Run();
-    } catch (const SqliteError&) {
+        begin_.Run();
         try {
-            rollback_.Run();
+            if (changes.clearAll) eraseAll_.Run();
+            for (const std::string& key : changes.erased) erase_.Bind(1, key).Run();
+            for (const auto* entry : changes.sets) {
+                upsert_.Bind(1, entry->first);
+                BindValue(upsert_, entry->second.value);
+                upsert_.Run();
+            }
+            if (renames) WriteRecord(*renames);
+            commit_.Run();
         } catch (const SqliteError&) {
-            // Nothing left to roll back: the failed statement ended the transaction.
+            try {
+                rollback_.Run();
+            } catch (const SqliteError&) {
+                // Nothing left to roll back: the failed statement ended the transaction.
+            }
+            throw;
         }
+    } catch (const SqliteError&) {
+        if (flush) syncNormally_.Run();
         throw;
     }
+    if (flush) syncNormally_.Run();
+}
+
+void PrefsDatabase::WriteRecord(const std::vector<FileRename>& renames)
+{
+    clearRecord_.Run();
+    for (const FileRename& rename : renames) record_.Bind(1, rename.target).Bind(2, rename.temporary).Run();
 }
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 // The preferences table on disk: opening (with recovery from a bad file),
-// loading every row and committing a batch of changes in one transaction.
+// loading every row and committing a batch of changes in one transaction,
+// together with the record of the save files' renames that a commit still
+// has to be followed by.
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -35,6 +38,20 @@ struct PrefChanges {
     bool empty() const { return !clearAll && erased.empty() && sets.empty(); }
 };
 
+// A save file's new content waiting in its temporary file to be renamed
+// over it, as the record in prefs.db lists it: plain names inside the data
+// folder. An empty temporary stands for a removal of the target.
+struct FileRename {
+    std::string_view target;
+    std::string_view temporary;
+};
+
+// A rename the record listed when the database was opened.
+struct RecordedRename {
+    std::string target;
+    std::string temporary;
+};
+
 // Another process kept prefs.db locked for longer than the store waits at
 // start. Every file was left as it was.
 class PrefsLockedError : public std::runtime_error {
@@ -57,26 +74,41 @@ public:
     // Throws PrefsLockedError when the file stays locked.
     static Opened Open(const std::filesystem::path& dataDir);
 
-    // Over an open connection whose prefs table exists.
-    explicit PrefsDatabase(SqliteDb db);
+    // Over an open connection whose prefs and record tables exist.
+    PrefsDatabase(SqliteDb db, bool onDisk);
 
-    // Throws SqliteError; the transaction is rolled back first.
-    void Commit(const PrefChanges& changes);
+    // Writes the changes and, when renames is given, replaces the record of
+    // renames with it (an empty list clears it), in one transaction. A record
+    // that lists renames is flushed to disk before this returns, so the
+    // renames it is followed by never outlive it on a power cut. Throws
+    // SqliteError; the transaction is rolled back first.
+    void Commit(const PrefChanges& changes, const std::vector<FileRename>* renames = nullptr);
+
+    // Whether commits reach a file (false for the store of a run that saves nothing).
+    bool onDisk() const { return onDisk_; }
 
 private:
+    void WriteRecord(const std::vector<FileRename>& renames);
 
     SqliteDb db_;
+    bool onDisk_;
     SqliteStatement begin_;
     SqliteStatement commit_;
     SqliteStatement rollback_;
     SqliteStatement upsert_;
     SqliteStatement erase_;
     SqliteStatement eraseAll_;
+    SqliteStatement clearRecord_;
+    SqliteStatement record_;
+    SqliteStatement syncFully_;
+    SqliteStatement syncNormally_;
 };
 
 struct PrefsDatabase::Opened {
     std::unique_ptr<PrefsDatabase> database;
     PrefMap values;
+    // What the record listed: renames a kill may have cut short.
+    std::vector<RecordedRename> renames;
 };
 
 }  // namespace engine

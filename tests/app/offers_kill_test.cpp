@@ -100,6 +100,9 @@ TEST(OffersKill, AKillDuringDoubledIncomeNeitherLosesNorExtendsIt)
         std::this_thread::sleep_for(boost * std::uniform_real_distribution<double>(0.0, kKillSpread)(random));
         kill(game, SIGKILL);
         Wait(game);
+        // A start that plays no frame makes the renames the kill cut short:
+        // the file then holds what the next start reads.
+        ASSERT_EQ(Wait(Spawn(Args(dir, "0", false))), 0);
 
         const double saved = Saved(file);
         ASSERT_LE(saved, kDuration);

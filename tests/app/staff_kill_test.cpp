@@ -56,6 +56,9 @@ TEST(StaffKill, AKillDuringAHireNeitherLosesItNorExtendsItByMoreThanOneSaveStep)
     }
     kill(game, SIGKILL);
     EXPECT_EQ(Wait(game), -1);
+    // A start that plays no frame makes the renames the kill cut short:
+    // the file then holds what the next start reads.
+    ASSERT_EQ(Wait(Spawn(game_process::HeadlessArgs({"--data-dir", data.string(), "--seconds", "0"}))), 0);
 
     record = RegisterRecord(file);
     ASSERT_TRUE(record.is_object()) << "the file survives the kill whole";

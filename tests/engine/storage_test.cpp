@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -345,22 +347,52 @@ TEST_F(PrefsTest, NoDataFolderKeepsValuesInMemory)
 
 class DataFilesTest : public ::testing::Test {
 protected:
+    void EndFrame() { e.Step(kFrame); }
+    // What the folder holds besides the preferences' files.
+    std::vector<std::string> SaveEntries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with("prefs.db")) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    bool OnDisk(const std::string& name) const { return std::filesystem::exists(dir.path() / name); }
+
     TempDir dir;
     engine::Engine e{OptionsFor(dir)};
     engine::DataFiles& files = e.Get<engine::DataFiles>();
 };
 
-TEST_F(DataFilesTest, WriteReadOverwriteAndRemove)
+using Names = std::vector<std::string>;
+
+TEST_F(DataFilesTest, AWriteIsReadAtOnceAndReachesTheDiskAtTheEndOfItsFrame)
 {
     EXPECT_FALSE(files.Exists("save.json"));
     EXPECT_EQ(files.Read("save.json"), std::nullopt);
     ASSERT_TRUE(files.Write("save.json", "first \xC3\xA9"));
     EXPECT_EQ(files.Read("save.json"), "first \xC3\xA9");
+    EXPECT_TRUE(files.Exists("save.json"));
+    EXPECT_FALSE(OnDisk("save.json"));
+    EndFrame();
+    EXPECT_EQ(dir.ReadRaw("save.json"), "first \xC3\xA9");
+
     ASSERT_TRUE(files.Write("save.json", "second"));
-    EXPECT_EQ(files.Read("save.json"), "second");
-    EXPECT_EQ(dir.EntryCount(), 1u) << "no temporary file is left behind";
+    ASSERT_TRUE(files.Write("save.json", "third"));
+    EXPECT_EQ(files.Read("save.json"), "third");
+    EXPECT_EQ(dir.ReadRaw("save.json"), "first \xC3\xA9");
+    EndFrame();
+    EXPECT_EQ(dir.ReadRaw("save.json"), "third");
+    EXPECT_EQ(SaveEntries(), Names{"save.json"}) << "no temporary file is left behind";
+
     EXPECT_TRUE(files.Remove("save.json"));
     EXPECT_FALSE(files.Exists("save.json"));
+    EXPECT_EQ(files.Read("save.json"), std::nullopt);
+    EXPECT_TRUE(OnDisk("save.json"));
+    EndFrame();
+    EXPECT_EQ(SaveEntries(), Names{});
     EXPECT_FALSE(files.Remove("save.json"));
 }
 
@@ -373,27 +405,158 @@ TEST_F(DataFilesTest, WritingTheTextAlreadyStoredLeavesTheFileAlone)
         return info.st_ino;
     };
     ASSERT_TRUE(files.Write("save.json", "same"));
+    EndFrame();
     const auto first = inode();
     ASSERT_TRUE(files.Write("save.json", "same"));
+    EndFrame();
     EXPECT_EQ(inode(), first);
     ASSERT_TRUE(files.Write("save.json", "changed"));
+    EndFrame();
     EXPECT_NE(inode(), first);
     EXPECT_EQ(files.Read("save.json"), "changed");
 }
 
-TEST_F(DataFilesTest, InterruptedWriteLeavesTheOldContent)
+TEST_F(DataFilesTest, ATemporaryAKillLeftIsRemovedAtTheNextStart)
 {
     ASSERT_TRUE(files.Write("save.json", "old"));
-    // What a kill between writing the temporary file and renaming it leaves.
+    EndFrame();
+    // What a kill between writing the temporary file and the commit leaves.
     dir.WriteRaw(".save.json.4242-17.tmp", "new but cut of");
+    dir.WriteRaw(".other.json.4242-18.tmp", "never committed");
 
     engine::Engine restarted(OptionsFor(dir));
     auto& again = restarted.Get<engine::DataFiles>();
     EXPECT_EQ(again.Read("save.json"), "old");
-    ASSERT_TRUE(again.Write("save.json", "new"));
-    EXPECT_EQ(again.Read("save.json"), "new");
-    EXPECT_EQ(dir.EntryCount(), 1u);
+    EXPECT_EQ(SaveEntries(), Names{"save.json"});
 }
+
+// The value as another connection reads it from the disk, -1 when absent.
+long long StoredInt(const TempDir& dir, const char* key)
+{
+    sqlite3* db = nullptr;
+    long long value = -1;
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_open_v2((dir.path() / "prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &query, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(query, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(query) == SQLITE_ROW) value = sqlite3_column_int64(query, 0);
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return value;
+}
+
+// Writes of a frame are taken along by the preferences' commit at its end:
+// another reader sees all of them or none.
+TEST_F(DataFilesTest, AFramesFilesAndValuesLandTogether)
+{
+    auto& prefs = e.Get<engine::Prefs>();
+    prefs.SetInt("coins", 1);
+    ASSERT_TRUE(files.Write("a.json", "a1"));
+    ASSERT_TRUE(files.Write("b.json", "b1"));
+    EndFrame();
+    prefs.SetInt("coins", 2);
+    ASSERT_TRUE(files.Write("a.json", "a2"));
+    ASSERT_TRUE(files.Remove("b.json"));
+    EXPECT_EQ(StoredInt(dir, "coins"), 1);
+    EXPECT_EQ(dir.ReadRaw("a.json"), "a1");
+    EXPECT_TRUE(OnDisk("b.json"));
+    EndFrame();
+    EXPECT_EQ(StoredInt(dir, "coins"), 2);
+    EXPECT_EQ(dir.ReadRaw("a.json"), "a2");
+    EXPECT_FALSE(OnDisk("b.json"));
+    EXPECT_EQ(SaveEntries(), Names{"a.json"});
+}
+
+// A data folder as a kill leaves it: files, temporaries and the record of
+// renames the last commit listed (target, temporary; no temporary for a removal).
+struct KilledFolderCase {
+    const char* name;
+    std::map<std::string, std::string> files;
+    std::vector<std::pair<std::string, std::string>> record;
+    std::map<std::string, std::string> atStart;
+};
+
+class KilledFolder : public ::testing::TestWithParam<KilledFolderCase> {
+protected:
+    void Plant() const
+    {
+        {
+            engine::Engine e(OptionsFor(dir));
+            e.Get<engine::Prefs>().SetInt("made", 1);
+            e.Step(kFrame);
+        }
+        for (const auto& [name, text] : GetParam().files) dir.WriteRaw(name, text);
+        Sql("DELETE FROM pending_renames");
+        for (const auto& [target, temporary] : GetParam().record)
+            Sql("INSERT INTO pending_renames VALUES('" + target + "', " +
+                (temporary.empty() ? std::string("NULL") : "'" + temporary + "'") + ")");
+    }
+    void Sql(const std::string& statement) const
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir.path() / "prefs.db").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+        sqlite3_close(db);
+    }
+    std::map<std::string, std::string> Saves() const
+    {
+        std::map<std::string, std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with("prefs.db")) out[name] = dir.ReadRaw(name);
+        }
+        return out;
+    }
+
+    TempDir dir;
+};
+
+TEST_P(KilledFolder, TheNextStartFinishesWhatWasCommittedAndDropsTheRest)
+{
+    Plant();
+    engine::Engine e(OptionsFor(dir));
+    auto& files = e.Get<engine::DataFiles>();
+    for (const auto& [name, text] : GetParam().atStart) EXPECT_EQ(files.Read(name), text) << name;
+    EXPECT_EQ(Saves(), GetParam().atStart);
+    EXPECT_EQ(StoredInt(dir, "made"), 1);
+
+    // The next commit with renames lists only its own.
+    ASSERT_TRUE(files.Write("next.json", "later"));
+    e.Step(kFrame);
+    sqlite3* db = nullptr;
+    sqlite3_stmt* rows = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "prefs.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT target FROM pending_renames", -1, &rows, nullptr), SQLITE_OK);
+    std::vector<std::string> targets;
+    while (sqlite3_step(rows) == SQLITE_ROW) targets.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    EXPECT_EQ(targets, std::vector<std::string>{"next.json"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, KilledFolder,
+    ::testing::Values(
+        KilledFolderCase{"BeforeTheRename",
+                         {{"save.json", "old"}, {".save.json.7-1.tmp", "new"}},
+                         {{"save.json", ".save.json.7-1.tmp"}},
+                         {{"save.json", "new"}}},
+        KilledFolderCase{"AfterTheRename", {{"save.json", "new"}}, {{"save.json", ".save.json.7-1.tmp"}},
+                         {{"save.json", "new"}}},
+        KilledFolderCase{"BeforeARemoval", {{"save.json", "old"}, {"other.json", "kept"}}, {{"save.json", ""}},
+                         {{"other.json", "kept"}}},
+        KilledFolderCase{"BeforeTheCommit", {{"save.json", "old"}, {".save.json.7-2.tmp", "new"}}, {},
+                         {{"save.json", "old"}}},
+        KilledFolderCase{"BeforeTheNextFramesCommit",
+                         {{"save.json", "old"}, {".save.json.7-1.tmp", "committed"}, {".save.json.7-2.tmp", "later"}},
+                         {{"save.json", ".save.json.7-1.tmp"}},
+                         {{"save.json", "committed"}}},
+        KilledFolderCase{"WithARecordNamingOtherFiles",
+                         {{"save.json", "old"}, {".save.json.7-1.tmp", "new"}},
+                         {{"../escaped", ".save.json.7-1.tmp"}, {"other.json", ".save.json.7-1.tmp"}},
+                         {{"save.json", "old"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFilesTest, NamesOutsideTheFolderAreRefused)
 {
@@ -409,8 +572,9 @@ TEST_F(DataFilesTest, NamesOutsideTheFolderAreRefused)
         EXPECT_FALSE(files.Remove(name));
         EXPECT_FALSE(files.KeepAsBad(name));
     }
+    EndFrame();
     EXPECT_FALSE(std::filesystem::exists(outside));
-    EXPECT_EQ(dir.EntryCount(), 0u);
+    EXPECT_EQ(SaveEntries(), Names{});
 }
 
 TEST_F(DataFilesTest, KeepAsBadKeepsEveryBadCopy)
@@ -418,6 +582,7 @@ TEST_F(DataFilesTest, KeepAsBadKeepsEveryBadCopy)
     dir.WriteRaw("save.json.bad", "oldest");
     for (const char* text : {"older", "broken"}) {
         ASSERT_TRUE(files.Write("save.json", text));
+        EndFrame();
         EXPECT_TRUE(files.KeepAsBad("save.json"));
     }
     EXPECT_FALSE(files.Exists("save.json"));
@@ -444,8 +609,9 @@ TEST_F(DataFilesTest, AFifoAtASaveNameIsNeitherReadNorReplaced)
     ASSERT_EQ(::mkfifo((dir.path() / "save.json").c_str(), 0644), 0);
     EXPECT_EQ(files.Read("save.json"), std::nullopt);
     EXPECT_FALSE(files.Write("save.json", "x"));
+    EndFrame();
     EXPECT_EQ(std::filesystem::symlink_status(dir.path() / "save.json").type(), std::filesystem::file_type::fifo);
-    EXPECT_EQ(dir.EntryCount(), 1u);
+    EXPECT_EQ(SaveEntries(), Names{"save.json"});
 }
 
 TEST(DataFilesFolder, MissingDataFolderIsCreatedOnWrite)
@@ -456,7 +622,8 @@ TEST(DataFilesFolder, MissingDataFolderIsCreatedOnWrite)
     engine::Engine e(o);
     auto& files = e.Get<engine::DataFiles>();
     ASSERT_TRUE(files.Write("a.txt", "hello"));
-    EXPECT_EQ(files.Read("a.txt"), "hello");
+    e.Step(kFrame);
+    EXPECT_EQ(dir.ReadRaw("nested/deeper/a.txt"), "hello");
 }
 
 // What another process holding the same data folder may do to a save file
@@ -487,8 +654,10 @@ protected:
 TEST_P(DataFilesMeddledWith, AWriteOfTheSameTextAgainPutsItBack)
 {
     ASSERT_TRUE(files.Write("save.json", "mine"));
+    EndFrame();
     Meddle();
     ASSERT_TRUE(files.Write("save.json", "mine"));
+    EndFrame();
     std::ifstream in(dir.path() / "save.json");
     const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(onDisk, "mine");
@@ -643,6 +812,7 @@ TEST_F(JsonFileTest, BadFilesFailStartFreshAndAreKept)
         const std::string& text = texts[i];
         SCOPED_TRACE(text);
         ASSERT_TRUE(files.Write("progress.json", text));
+        EndFrame();
         Progress p = kChanged;
         EXPECT_EQ(engine::LoadJson(files, "progress.json", p), engine::LoadStatus::Failed);
         EXPECT_EQ(p, Progress{});

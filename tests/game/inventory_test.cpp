@@ -237,6 +237,7 @@ TEST_P(BadInventoryFile, StartsEmptyAndKeepsTheFileBeside)
     EXPECT_EQ(Saved(), json::array());
     EXPECT_EQ(Read("inventory.json.bad"), GetParam().text);
     Events::AddItemEvent.Raise(ItemNamed("item.moneyBag"), 1);
+    Steps(1);
     EXPECT_EQ(Saved(), json({Entry("item.moneyBag", 1)}));
     EXPECT_EQ(Read("inventory.json.bad"), GetParam().text);
 }

@@ -297,6 +297,7 @@ TEST_P(SkinStoreFile, AStoreFileLoadsWhatItCanAndKeepsWhatItCannotRead)
     }
     store.BuySkin("Beard_21");
     EXPECT_TRUE(store.IsSkinPurchased("Beard_21"));
+    engine.Step(1.0f / 60);
     const nlohmann::json saved = nlohmann::json::parse(dir.ReadRaw(kFile));
     EXPECT_EQ(saved["purchasedSkinKeys"].size(), saved["purchasedSkinValues"].size());
 }
