@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game_process.h"
+#include "app/hub_progress.h"
 #include "app/save_folder_checks.h"
 #include "engine/temp_dir.h"
 
@@ -46,6 +47,7 @@ protected:
     {
         for (const auto& [key, value] : {std::pair{"BuyControllerID:1-0", 25}, {"MoneyBalance", 1000}, {"Gift", 0}})
             game_process::StorePref(data, key, "int", value);
+        for (const auto& [key, value] : hub_progress::kTutorialEnded) game_process::StorePref(data, key, "int", value);
     }
     json Play(const std::string& script, double seconds, const std::string& full = "")
     {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/game_process.h"
+#include "app/hub_progress.h"
 #include "app/save_folder_checks.h"
 
 namespace kill_cases {
@@ -77,6 +78,8 @@ inline int RunGame(const std::filesystem::path& data, const char* now, double se
 inline void Plant(const std::filesystem::path& data, const std::map<std::string, std::pair<std::string, double>>& prefs)
 {
     for (const auto& [key, value] : prefs) StorePref(data, key, value.first, value.second);
+    // Played through the tutorial, which else holds back the hiring spots and zones.
+    for (const auto& [key, value] : hub_progress::kTutorialEnded) StorePref(data, key, "int", value);
 }
 
 // The gift is gone, so no walk picks it up on the way.
@@ -88,6 +91,14 @@ inline void Installed(const std::filesystem::path& data)
 {
     ASSERT_EQ(RunGame(data, kNow, 12, "[]", {}, "/dev/null"), 0);
     Plant(data, {{"ShowDaily", {"int", 1}}, {"ShowInventory", {"int", 1}}});
+}
+
+// Installed, then back the next day to claim the welcome-back money: the
+// panel, which would stand above the calendar, stays away in the runs after.
+inline void InstalledAndWelcomedBack(const std::filesystem::path& data)
+{
+    Installed(data);
+    ASSERT_EQ(RunGame(data, kNextDay, 11, R"([{"at": 10, "press": "HUD/Offline/Claim"}])", {}, "/dev/null"), 0);
 }
 
 inline const json* Named(const json& list, const char* member, const std::string& name)
@@ -190,7 +201,7 @@ inline const KillCase kCases[] = {
                            after.at("money") == before.at("money") + 100 * done,
                        "a bag must leave the inventory exactly when its money arrives");
      }},
-    {"CalendarDayWithTwoRewards", Installed, kNextDay,
+    {"CalendarDayWithTwoRewards", InstalledAndWelcomedBack, kNextDay,
      R"([{"at": 7, "press": "HUD/Calendar/MenuIcon"}, {"at": 7.5, "press": "HUD/Calendar/Window/Days/Day2/Claim"}])",
      7.5, 9,
      [](const json& report, const std::filesystem::path&) {
@@ -211,7 +222,8 @@ inline const KillCase kCases[] = {
          ASSERT_EQ(RunGame(data, kNow, 600, ReadText(opening), {}, "/dev/null"), 0);
      },
      kNow,
-     R"([{"at": 7, "press": "HUD/Quests/MenuButton"},
+     // The hub's vehicle is bought: its rating prompt, above the board, is put off.
+     R"([{"at": 6.5, "press": "HUD/RateUs/Later"}, {"at": 7, "press": "HUD/Quests/MenuButton"},
          {"at": 7.5, "press": "HUD/Quests/Board/Day0/RowCheckInQuest-0/Claim"},
          {"at": 8, "press": "HUD/Quests/Board/Chest0/Claim"}])",
      7.5, 9,

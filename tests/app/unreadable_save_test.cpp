@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/game_process.h"
+#include "app/hub_progress.h"
 #include "app/save_folder_checks.h"
 #include "engine/temp_dir.h"
 
@@ -118,6 +119,7 @@ TEST_P(UnreadableSave, IsToldLeftAsItIsAndItsPartStartsFresh)
     for (const auto& [key, value] : {std::pair{"BuyControllerID:1-0", 25}, {"BuyControllerID:1-1", 35}, {"Gift", 0},
                                      {"ShowDaily", 1}, {"MoneyBalance", 500}})
         game_process::StorePref(data, key, "int", value);
+    for (const auto& [key, value] : hub_progress::kTutorialEnded) game_process::StorePref(data, key, "int", value);
     ASSERT_EQ(Play(game_process::HeadlessArgs(Args({}, kEverySave, 50))), 0) << Errors();
     const json before = ReadJson(report);
 

@@ -70,6 +70,7 @@ const std::vector<KeyedByCode>& KeyedByCodeTexts()
 {
     static const std::vector<KeyedByCode> texts{
         {"Quest/Text", Prefix("tutorial."), AsLookedUp},
+        {"HUD/Message/Text", Prefix("save."), AsLookedUp},
         {"Hire/Window/Name", Prefix("staff."), AsLookedUp},
         {"Cards/[^/]+/Name|Card/Name", Prefix("staff."), AsLookedUp},
         {"Offers/Title", Prefix("rewarded.title"), AsLookedUp},

@@ -95,6 +95,7 @@ TEST_P(InventoryAdd, AnAmountStopsAtTheEdgeOfItsRangeInsteadOfWrapping)
     Plant("inventory.json", json{{"Items", {Entry("item.ticketPack", c.held)}}}.dump());
     Build();
     Events::AddItemEvent.Raise(ItemNamed("item.ticketPack"), c.added);
+    Steps(1);
     EXPECT_EQ(Held(), json({Entry("item.ticketPack", c.total)}));
     EXPECT_EQ(Saved(), json({Entry("item.ticketPack", c.total)}));
 }

@@ -169,10 +169,12 @@ TEST_P(ClaimAroundTheRestore, AddsUpInEitherOrder)
     double last = 0.0;
     const auto run = Play(dir.path(), "[]", 18.0, {}, [&](engine::Engine&, double since) {
         last = since;
+        // The claim's frame lands its save as it ends: the file is read a frame on.
+        if (claimedAt >= 0.0 && savedAtClaim.is_null())
+            savedAtClaim = nlohmann::json::parse(dir.ReadRaw("rewardedData.json"));
         if (since < c.claimAt || claimedAt >= 0.0) return;
         claimedAt = since;
         game::Events::RewardClaimedEvent.Raise(c.title);
-        savedAtClaim = nlohmann::json::parse(dir.ReadRaw("rewardedData.json"));
     });
     const double restoredAt = 1.0;
     const double runningSince = std::min(claimedAt, restoredAt);
