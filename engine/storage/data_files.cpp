@@ -177,6 +177,12 @@ void DataFiles::KeepInMemory(Entry& entry)
     entry.second.inMemory = true;
 }
 
+bool DataFiles::WritesInMemory(KnownFile& file)
+{
+    if (!file.inMemory && !Saving()) file.inMemory = true;
+    return file.inMemory;
+}
+
 bool DataFiles::Write(std::string_view name, std::string_view text)
 {
     if (inMemory()) {
@@ -187,8 +193,7 @@ bool DataFiles::Write(std::string_view name, std::string_view text)
     Entry* entry = Known(name);
     if (!entry) return false;
     KnownFile& file = entry->second;
-    if (!file.inMemory && !Saving()) file.inMemory = true;
-    if (file.inMemory) {
+    if (WritesInMemory(file)) {
         WriteMemory(memory_, name, text);
         return true;
     }
@@ -320,8 +325,7 @@ bool DataFiles::Remove(std::string_view name)
     if (!entry) return false;
     const bool existed = Exists(name);
     KnownFile& file = entry->second;
-    if (!file.inMemory && !Saving()) file.inMemory = true;
-    if (file.inMemory) {
+    if (WritesInMemory(file)) {
         RemoveMemory(memory_, name);
         return existed;
     }

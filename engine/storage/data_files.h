@@ -103,6 +103,8 @@ private:
     Entry* Known(std::string_view name);
     bool Saving();
     void KeepInMemory(Entry& entry);
+    // Whether the file's changes stay in memory_: it could not be read, or the run saves nothing.
+    bool WritesInMemory(KnownFile& file);
     bool HoldsAlready(KnownFile& file, std::string_view text);
     std::error_code WriteTemporaryOf(KnownFile& file);
     void Stage(Entry& entry, State state);
