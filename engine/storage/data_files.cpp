@@ -156,7 +156,7 @@ std::optional<std::string> DataFiles::Read(std::string_view name)
     KnownFile& file = entry->second;
     Saving();
     if (file.inMemory) return ReadMemory(memory_, name);
-    if (file.state == State::Unwritten || file.state == State::Written) return file.text;
+    if (file.holdsNewText()) return file.text;
     if (file.state == State::Removed) return std::nullopt;
     const ReadOutcome read = ReadRegularFile(file.path, file.text);
     if (read.error) {
@@ -312,7 +312,7 @@ bool DataFiles::Exists(std::string_view name)
     KnownFile& file = entry->second;
     Saving();
     if (file.inMemory) return memory_.contains(name);
-    if (file.state == State::Unwritten || file.state == State::Written) return true;
+    if (file.holdsNewText()) return true;
     if (file.state == State::Removed) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(file.path, ec);

@@ -96,6 +96,9 @@ private:
         State state = State::Settled;
         // Read and written in memory_ for the rest of the run.
         bool inMemory = false;
+
+        // New text waits for the commit; reads see it.
+        bool holdsNewText() const { return state == State::Unwritten || state == State::Written; }
     };
     using Entry = std::map<std::string, KnownFile, std::less<>>::value_type;
 
