@@ -213,7 +213,6 @@ bool DataFiles::Write(std::string_view name, std::string_view text)
         if (file.state != State::Settled) Unstage(*entry);
         return false;
     }
-    if (file.state == State::Written) ::unlink(file.temporary.c_str());
     file.text.assign(text);
     Stage(*entry, State::Unwritten);
     // A failure is tried again at the end of the frame, which tells of it.
@@ -247,8 +246,11 @@ std::error_code DataFiles::WriteTemporaryOf(KnownFile& file)
 
 void DataFiles::Stage(Entry& entry, State state)
 {
-    if (entry.second.state == State::Settled) staged_.push_back(&entry);
-    entry.second.state = state;
+    KnownFile& file = entry.second;
+    // A temporary written earlier in the frame is superseded.
+    if (file.state == State::Written) ::unlink(file.temporary.c_str());
+    if (file.state == State::Settled) staged_.push_back(&entry);
+    file.state = state;
 }
 
 void DataFiles::Unstage(Entry& entry)
@@ -330,7 +332,6 @@ bool DataFiles::Remove(std::string_view name)
         return existed;
     }
     if (!existed) return false;
-    if (file.state == State::Written) ::unlink(file.temporary.c_str());
     Stage(*entry, State::Removed);
     return true;
 }

@@ -110,6 +110,7 @@ private:
     bool WritesInMemory(KnownFile& file);
     bool HoldsAlready(KnownFile& file, std::string_view text);
     std::error_code WriteTemporaryOf(KnownFile& file);
+    // Lets a new change of the file wait for the commit, in place of any waiting one.
     void Stage(Entry& entry, State state);
     void Unstage(Entry& entry);
     void FinishOne(Entry& entry);
