@@ -76,12 +76,17 @@ bool ApplyDueSteps(const Options& options, InputScript& script, engine::Engine& 
     return false;
 }
 
+int OutputRefusedExitCode(const std::error_code& ec)
+{
+    return ec == engine::FileWriteError::NotARegularFile ? kExitBadInput : kExitFailure;
+}
+
 namespace {
 
 int RefusedOutput(const char* what, const std::filesystem::path& file, const std::error_code& ec)
 {
     std::cerr << "concourse: cannot write the " << what << " to " << file << ": " << ec.message() << "\n";
-    return ec == engine::FileWriteError::NotARegularFile ? kExitBadInput : kExitFailure;
+    return OutputRefusedExitCode(ec);
 }
 
 // One line at the end of a headless run, so a run that prints nothing else still says what it did.

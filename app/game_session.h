@@ -34,6 +34,9 @@ class InputScript;
 constexpr int kExitFailure = 1;
 // A file that is not a valid input script, like a bad command line.
 constexpr int kExitBadInput = 2;
+// An output file refused with `ec`: a path held by anything but a regular
+// file is a bad path, like a bad option; any other error is a failure.
+int OutputRefusedExitCode(const std::error_code& ec);
 
 // The options' input script (empty without --input). A bad file is told on
 // stderr and gives false.

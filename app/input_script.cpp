@@ -21,8 +21,6 @@ using nlohmann::json;
 
 std::map<std::string, StepParser>& StepKinds();
 
-bool IsFiniteNumber(const json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
-
 // The component of type T on the object at path, or an error message.
 template <class T>
 std::string FindOn(engine::Engine& engine, const std::string& path, const char* what, T*& out)
@@ -142,6 +140,8 @@ std::string ParseStep(const json& step, InputScript::Step& out)
 }  // namespace
 
 void RegisterStepKind(const std::string& member, StepParser parser) { StepKinds()[member] = std::move(parser); }
+
+bool IsFiniteNumber(const nlohmann::json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
 
 InputScript::LoadResult InputScript::Load(const std::filesystem::path& file)
 {

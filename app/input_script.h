@@ -33,6 +33,8 @@ using StepParser = std::function<std::string(const nlohmann::json& step, StepAct
 
 // Adds a step kind, known by the member that names it ("stick", "press", ...).
 void RegisterStepKind(const std::string& member, StepParser parser);
+// For parsers: a number, and a finite one.
+bool IsFiniteNumber(const nlohmann::json& j);
 
 class InputScript {
 public:

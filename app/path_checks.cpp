@@ -33,7 +33,7 @@ PathProblem CheckOutputFile(const char* what, const std::filesystem::path& file)
     const std::string refused = std::string("cannot write the ") + what + " to " + Quoted(file) + ": ";
     if (const std::string missing = MissingFolder(file); !missing.empty()) return {kExitBadInput, refused + missing};
     if (const std::error_code ec = engine::CheckReplaceable(file))
-        return {ec == engine::FileWriteError::NotARegularFile ? kExitBadInput : kExitFailure, refused + ec.message()};
+        return {OutputRefusedExitCode(ec), refused + ec.message()};
     return {};
 }
 

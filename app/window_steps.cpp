@@ -1,7 +1,6 @@
 #include "app/window_steps.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "engine/input/window_input.h"
@@ -11,8 +10,6 @@ namespace app {
 namespace {
 
 constexpr const char* kNoWindow = "needs a window; this run is headless";
-
-bool IsFiniteNumber(const nlohmann::json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
 
 std::optional<engine::WindowKey> KeyNamed(const nlohmann::json& name)
 {

@@ -26,6 +26,14 @@ bool TakesPointer(const Object& o)
            (slider && slider->isLive() && !slider->worldSpace) || (image && image->isLive() && !image->worldSpace);
 }
 
+// An insertion sort: stable like std::stable_sort, but with no buffer to allocate.
+template <class T, class Less>
+void SortStably(std::vector<T>& items, Less less)
+{
+    for (auto it = items.begin(); it != items.end(); ++it)
+        std::rotate(std::upper_bound(items.begin(), it, *it, less), it, it + 1);
+}
+
 }  // namespace
 
 void UiLayout::Build(Engine& engine, glm::vec2 windowSize)
@@ -38,10 +46,7 @@ void UiLayout::Build(Engine& engine, glm::vec2 windowSize)
         if (panel && panel->isOpen()) openPanels_.push_back(panel.get());
     for (Component* c : engine.components())
         if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->isLive()) canvases_.push_back(canvas);
-    // An insertion sort: stable like std::stable_sort, but with no buffer to allocate.
-    const auto bySortOrder = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
-    for (auto it = canvases_.begin(); it != canvases_.end(); ++it)
-        std::rotate(std::upper_bound(canvases_.begin(), it, *it, bySortOrder), it, it + 1);
+    SortStably(canvases_, [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (const Canvas* canvas : canvases_) LayOutCanvas(*canvas, FitCanvas(canvas->referenceResolution, windowSize));
 }
 
@@ -52,9 +57,7 @@ void UiLayout::LayOutCanvas(const Canvas& canvas, const CanvasFit& fit)
     deferring_ = true;
     AddChildren(canvas.object(), RootFrame(canvas), fit);
     deferring_ = false;
-    const auto below = [this](const Deferred& a, const Deferred& b) { return panels_->Below(*a.panel, *b.panel); };
-    for (auto it = deferred_.begin(); it != deferred_.end(); ++it)
-        std::rotate(std::upper_bound(deferred_.begin(), it, *it, below), it, it + 1);
+    SortStably(deferred_, [this](const Deferred& a, const Deferred& b) { return panels_->Below(*a.panel, *b.panel); });
     const ModalPanel* top = nullptr;
     size_t topFirst = elements_.size();
     for (const Deferred& d : deferred_) {

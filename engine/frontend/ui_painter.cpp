@@ -70,7 +70,7 @@ void LineAt(ImDrawList& draw, glm::vec2 at, float size, const glm::vec4& base, c
     }
     size_t from = line.begin;
     for (size_t s = 0; s < spans.size() && from < line.end; ++s) {
-        const size_t spanEnd = s + 1 < spans.size() ? spans[s + 1].begin : plain.size();
+        const size_t spanEnd = SpanEnd(spans, s, plain.size());
         if (spanEnd <= from) continue;
         const size_t to = std::min(spanEnd, line.end);
         const std::string_view piece = plain.substr(from, to - from);

@@ -106,20 +106,20 @@ void Scenes::OnPhase(Phase phase)
 void Scenes::Activate(int buildIndex)
 {
     CheckIndex(buildIndex);
-    const auto& list = List();
+    const std::string& file = List()[static_cast<size_t>(buildIndex)].file;
     Content& content = engine().Get<Content>();
-    const Json& scene = content.File(list[static_cast<size_t>(buildIndex)].file);
+    const Json& scene = content.File(file);
     for (Object* root : engine().roots())
         if (root->scene() != -1) engine().Destroy(root);
     engine().CompleteDestroys();
     active_ = buildIndex;
     engine().SetActiveScene(buildIndex);
     ObjectBuilder builder(engine(), content);
-    builder.BuildScene(list[static_cast<size_t>(buildIndex)].file, scene);
+    builder.BuildScene(file, scene);
     engine().Awaken(builder.created());
     if (HasNavigationGeometry(engine())) {
-        BakeNavigation(list[static_cast<size_t>(buildIndex)].file);
-        ValidateReach(list[static_cast<size_t>(buildIndex)].file, builder.created());
+        BakeNavigation(file);
+        ValidateReach(file, builder.created());
     }
     sceneLoaded.Notify(buildIndex);
 }

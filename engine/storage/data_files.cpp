@@ -156,7 +156,7 @@ std::optional<std::string> DataFiles::Read(std::string_view name)
     KnownFile& file = entry->second;
     Saving();
     if (file.inMemory) return ReadMemory(memory_, name);
-    if (file.state == State::Unwritten || file.state == State::Written) return file.text;
+    if (file.holdsNewText()) return file.text;
     if (file.state == State::Removed) return std::nullopt;
     const ReadOutcome read = ReadRegularFile(file.path, file.text);
     if (read.error) {
@@ -177,6 +177,12 @@ void DataFiles::KeepInMemory(Entry& entry)
     entry.second.inMemory = true;
 }
 
+bool DataFiles::WritesInMemory(KnownFile& file)
+{
+    if (!file.inMemory && !Saving()) file.inMemory = true;
+    return file.inMemory;
+}
+
 bool DataFiles::Write(std::string_view name, std::string_view text)
 {
     if (inMemory()) {
@@ -187,8 +193,7 @@ bool DataFiles::Write(std::string_view name, std::string_view text)
     Entry* entry = Known(name);
     if (!entry) return false;
     KnownFile& file = entry->second;
-    if (!file.inMemory && !Saving()) file.inMemory = true;
-    if (file.inMemory) {
+    if (WritesInMemory(file)) {
         WriteMemory(memory_, name, text);
         return true;
     }
@@ -208,7 +213,6 @@ bool DataFiles::Write(std::string_view name, std::string_view text)
         if (file.state != State::Settled) Unstage(*entry);
         return false;
     }
-    if (file.state == State::Written) ::unlink(file.temporary.c_str());
     file.text.assign(text);
     Stage(*entry, State::Unwritten);
     // A failure is tried again at the end of the frame, which tells of it.
@@ -242,8 +246,11 @@ std::error_code DataFiles::WriteTemporaryOf(KnownFile& file)
 
 void DataFiles::Stage(Entry& entry, State state)
 {
-    if (entry.second.state == State::Settled) staged_.push_back(&entry);
-    entry.second.state = state;
+    KnownFile& file = entry.second;
+    // A temporary written earlier in the frame is superseded.
+    if (file.state == State::Written) ::unlink(file.temporary.c_str());
+    if (file.state == State::Settled) staged_.push_back(&entry);
+    file.state = state;
 }
 
 void DataFiles::Unstage(Entry& entry)
@@ -307,7 +314,7 @@ bool DataFiles::Exists(std::string_view name)
     KnownFile& file = entry->second;
     Saving();
     if (file.inMemory) return memory_.contains(name);
-    if (file.state == State::Unwritten || file.state == State::Written) return true;
+    if (file.holdsNewText()) return true;
     if (file.state == State::Removed) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(file.path, ec);
@@ -320,13 +327,11 @@ bool DataFiles::Remove(std::string_view name)
     if (!entry) return false;
     const bool existed = Exists(name);
     KnownFile& file = entry->second;
-    if (!file.inMemory && !Saving()) file.inMemory = true;
-    if (file.inMemory) {
+    if (WritesInMemory(file)) {
         RemoveMemory(memory_, name);
         return existed;
     }
     if (!existed) return false;
-    if (file.state == State::Written) ::unlink(file.temporary.c_str());
     Stage(*entry, State::Removed);
     return true;
 }

@@ -96,6 +96,9 @@ private:
         State state = State::Settled;
         // Read and written in memory_ for the rest of the run.
         bool inMemory = false;
+
+        // New text waits for the commit; reads see it.
+        bool holdsNewText() const { return state == State::Unwritten || state == State::Written; }
     };
     using Entry = std::map<std::string, KnownFile, std::less<>>::value_type;
 
@@ -103,8 +106,11 @@ private:
     Entry* Known(std::string_view name);
     bool Saving();
     void KeepInMemory(Entry& entry);
+    // Whether the file's changes stay in memory_: it could not be read, or the run saves nothing.
+    bool WritesInMemory(KnownFile& file);
     bool HoldsAlready(KnownFile& file, std::string_view text);
     std::error_code WriteTemporaryOf(KnownFile& file);
+    // Lets a new change of the file wait for the commit, in place of any waiting one.
     void Stage(Entry& entry, State state);
     void Unstage(Entry& entry);
     void FinishOne(Entry& entry);

@@ -73,7 +73,7 @@ std::vector<TextRun> ParseRichText(std::string_view text)
     std::vector<TextRun> runs;
     const auto& spans = rich.spans();
     for (size_t s = 0; s < spans.size(); ++s) {
-        const size_t end = s + 1 < spans.size() ? spans[s + 1].begin : rich.plain().size();
+        const size_t end = SpanEnd(spans, s, rich.plain().size());
         runs.push_back({rich.plain().substr(spans[s].begin, end - spans[s].begin), spans[s].color});
     }
     return runs;

@@ -21,6 +21,12 @@ struct ColourSpan {
     std::optional<glm::vec4> color;
 };
 
+// Where span s of a plain text `plainSize` bytes long ends.
+inline size_t SpanEnd(const std::vector<ColourSpan>& spans, size_t s, size_t plainSize)
+{
+    return s + 1 < spans.size() ? spans[s + 1].begin : plainSize;
+}
+
 // A text with its tags taken out, kept for reuse: parsing another text of no
 // greater length or nesting reuses the room of the last one.
 class RichText {

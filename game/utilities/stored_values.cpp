@@ -56,14 +56,12 @@ int LoadStoredInt(engine::Prefs& prefs, std::string_view key, int lowest, int hi
 float LoadStoredFloat(engine::Prefs& prefs, std::string_view key, float lowest, float highest, float absent)
 {
     const float stored = prefs.GetFloat(key, absent);
-    const float used = std::isnan(stored) ? lowest : std::clamp(stored, lowest, highest);
-    if (used == stored) return stored;
-    TellClamped("prefs", key, Text(stored), Text(used));
-    prefs.SetFloat(key, used);
+    const float used = ClampSaved(stored, "prefs", key, lowest, highest);
+    if (used != stored) prefs.SetFloat(key, used);
     return used;
 }
 
-int LoadSavedInt(const nlohmann::json& value, std::string_view file, const std::string& key, int lowest, int highest)
+int LoadSavedInt(const nlohmann::json& value, std::string_view file, std::string_view key, int lowest, int highest)
 {
     const long long whole = WholePart(value);
     const long long used = std::clamp<long long>(whole, lowest, highest);
@@ -71,7 +69,7 @@ int LoadSavedInt(const nlohmann::json& value, std::string_view file, const std::
     return static_cast<int>(used);
 }
 
-float ClampSaved(float value, std::string_view file, const std::string& key, float lowest, float highest)
+float ClampSaved(float value, std::string_view file, std::string_view key, float lowest, float highest)
 {
     const float used = std::isnan(value) ? lowest : std::clamp(value, lowest, highest);
     if (used != value) TellClamped(file, key, Text(value), Text(used));

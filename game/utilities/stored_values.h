@@ -5,7 +5,6 @@
 // preference is also stored back at once).
 #include <nlohmann/json.hpp>
 
-#include <string>
 #include <string_view>
 
 namespace engine {
@@ -26,8 +25,8 @@ float LoadStoredFloat(engine::Prefs& prefs, std::string_view key, float lowest, 
 // keeps its whole part, and a number outside (however far) is clamped and
 // told with the file and the key. A boolean reads as 0 or 1; any other type
 // throws nlohmann::json::type_error, as a wrong type in a save does.
-int LoadSavedInt(const nlohmann::json& value, std::string_view file, const std::string& key, int lowest, int highest);
+int LoadSavedInt(const nlohmann::json& value, std::string_view file, std::string_view key, int lowest, int highest);
 // Seconds or another amount read from a save file, clamped into [lowest, highest] the same way.
-float ClampSaved(float value, std::string_view file, const std::string& key, float lowest, float highest);
+float ClampSaved(float value, std::string_view file, std::string_view key, float lowest, float highest);
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/managers/game_manager.h"
 #include "game/systems/inventory/inventory_save_load.h"
 #include "game/utilities/events.h"
-#include "game/utilities/saturating.h"
 #include "game/utilities/localize.h"
 #include "game/utilities/pop_panel.h"
 #include "game/utilities/saturating.h"

@@ -24,8 +24,6 @@ void MaintenanceVehicleManager::DropGone()
     std::erase_if(maintenanceVehicleControllers, [](const engine::Ref<MaintenanceVehicleController>& bay) { return !bay; });
 }
 
-bool MaintenanceVehicleManager::IsAnyMarine() const { return GetTarget() != nullptr; }
-
 MaintenanceVehicleController* MaintenanceVehicleManager::GetTarget() const
 {
     for (const engine::Ref<MaintenanceVehicleController>& bay : maintenanceVehicleControllers)

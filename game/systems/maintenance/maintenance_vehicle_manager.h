@@ -19,7 +19,6 @@ public:
     std::vector<engine::Ref<MaintenanceVehicleController>> maintenanceVehicleControllers;
     engine::Ref<MoneyManager> moneyManager;
 
-    bool IsAnyMarine() const;
     // The first waiting bay; none when no bay waits.
     MaintenanceVehicleController* GetTarget() const;
     // Lists the bay at the end unless it is listed already.

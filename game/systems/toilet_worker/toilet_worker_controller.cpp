@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/content/component_registry.h"
-#include "game/systems/toilet/toilet_controller.h"
 #include "game/systems/spawn_reach.h"
+#include "game/systems/toilet/toilet_controller.h"
 #include "game/systems/toilet/toilet_manager.h"
 
 namespace game {

@@ -69,13 +69,22 @@ int TutorialController::SavedStep() const
     return LoadStoredInt(engine().Get<engine::Prefs>(), GetStepKey(), 0, std::numeric_limits<int>::max(), 0);
 }
 
+bool TutorialController::Ended() const { return engine().Get<engine::Prefs>().GetInt(GetCompleteKey(), 0) == 1; }
+
+const TutorialStepData* TutorialController::FirstStepWith(const std::string& triggerId) const
+{
+    const auto step = std::find_if(steps_.begin(), steps_.end(),
+                                   [&triggerId](const TutorialStepData& s) { return s.triggerId == triggerId; });
+    return step == steps_.end() ? nullptr : &*step;
+}
+
 engine::Routine TutorialController::Restore()
 {
     co_await engine::WaitSeconds(kRestoreDelay);
     currentStepIndex = SavedStep();
     progressCount = 0;
     restored_ = true;
-    if (engine().Get<engine::Prefs>().GetInt(GetCompleteKey(), 0) == 1) {
+    if (Ended()) {
         earlyTriggers_.clear();
         object().SetActive(false);
         co_return;
@@ -86,9 +95,7 @@ engine::Routine TutorialController::Restore()
 
 void TutorialController::KeepEarlyTrigger(const std::string& id)
 {
-    const auto step = std::find_if(steps_.begin(), steps_.end(),
-                                   [&id](const TutorialStepData& s) { return s.triggerId == id; });
-    if (step != steps_.end()) earlyTriggers_.push_back(&step->triggerId);
+    if (const TutorialStepData* step = FirstStepWith(id)) earlyTriggers_.push_back(&step->triggerId);
 }
 
 // In the order raised: a step completed by one lets the next take the rest.
@@ -100,11 +107,10 @@ void TutorialController::ReplayEarlyTriggers()
 
 bool TutorialController::IsTutorialCompleted(const std::string& triggerId) const
 {
-    const auto step = std::find_if(steps_.begin(), steps_.end(),
-                                   [&triggerId](const TutorialStepData& s) { return s.triggerId == triggerId; });
-    if (step == steps_.end()) return false;
-    if (engine().Get<engine::Prefs>().GetInt(GetCompleteKey(), 0) == 1) return true;
-    return static_cast<int>(step - steps_.begin()) < SavedStep();
+    const TutorialStepData* step = FirstStepWith(triggerId);
+    if (!step) return false;
+    if (Ended()) return true;
+    return static_cast<int>(step - steps_.data()) < SavedStep();
 }
 
 const TutorialStepData* TutorialController::currentStep() const

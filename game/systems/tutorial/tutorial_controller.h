@@ -58,6 +58,10 @@ private:
     engine::Routine Restore();
     engine::Routine FocusCamera(engine::Ref<engine::VirtualCamera> camera);
     int SavedStep() const;
+    // The stored flag of a tutorial played to its end.
+    bool Ended() const;
+    // The first step with this trigger id, or null.
+    const TutorialStepData* FirstStepWith(const std::string& triggerId) const;
     void KeepEarlyTrigger(const std::string& id);
     void ReplayEarlyTriggers();
     void ShowStep(int index);
