@@ -7,7 +7,20 @@ namespace {
 using taxi_testing::kDt;
 using taxi_testing::RegisterClientController;
 
-class TaxiTest : public taxi_testing::TaxiFixture {};
+class TaxiTest : public taxi_testing::TaxiFixture {
+protected:
+    // An open stand with `waiting` passengers at its slots and the player stepped onto its zone.
+    engine::Collider& PlayerAtAStandWith(size_t waiting)
+    {
+        BuildStand();
+        Run(1.2f);
+        Queue(static_cast<int>(waiting));
+        EXPECT_TRUE(RunUntil([&] { return stand->waitingClients.size() == waiting; }, 5.0f));
+        engine::Collider& player = MakePlayer();
+        stand->PlayerEntered(player);
+        return player;
+    }
+};
 
 TEST_F(TaxiTest, OpeningSeedsFourPassengersFromTheStandsSpawnAndLeavesRoomForOneMore)
 {
@@ -95,12 +108,7 @@ TEST_F(TaxiTest, AServedPassengerBoardsSendsTheFrontTaxiOffAndReturnsToThePool)
 
 TEST_F(TaxiTest, LeavingMidFillDrainsTheBarAndServesNobody)
 {
-    BuildStand();
-    Run(1.2f);
-    Queue(2);
-    ASSERT_TRUE(RunUntil([&] { return stand->waitingClients.size() == 2u; }, 5.0f));
-    engine::Collider& player = MakePlayer();
-    stand->PlayerEntered(player);
+    engine::Collider& player = PlayerAtAStandWith(2);
     Run(0.2f + 0.5f);
     EXPECT_GT(stand->slider->value(), 0.0f);
     stand->PlayerLeft(player);
@@ -122,12 +130,7 @@ class TaxiReEntry : public TaxiTest, public ::testing::WithParamInterface<ReEntr
 // Out and back in a frame later: the zone serves again, at the rate of one loop.
 TEST_P(TaxiReEntry, StandingInTheZoneAgainServesAtTheRateOfOneLoop)
 {
-    BuildStand();
-    Run(1.2f);
-    Queue(3);
-    ASSERT_TRUE(RunUntil([&] { return stand->waitingClients.size() == 3u; }, 5.0f));
-    engine::Collider& player = MakePlayer();
-    stand->PlayerEntered(player);
+    engine::Collider& player = PlayerAtAStandWith(3);
     Run(GetParam().leaveAfter);
     stand->PlayerLeft(player);
     engine.Step(kDt);
@@ -144,12 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, TaxiReEntry,
 
 TEST_F(TaxiTest, LeavingAndReEnteringInThePauseKeepsOneServiceLoop)
 {
-    BuildStand();
-    Run(1.2f);
-    Queue(3);
-    ASSERT_TRUE(RunUntil([&] { return stand->waitingClients.size() == 3u; }, 5.0f));
-    engine::Collider& player = MakePlayer();
-    stand->PlayerEntered(player);
+    engine::Collider& player = PlayerAtAStandWith(3);
     ASSERT_TRUE(RunUntil([&] { return stand->served() == 1; }, 0.2f + 1.0f + 0.1f));
     // In the pause after the service.
     stand->PlayerLeft(player);
